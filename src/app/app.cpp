@@ -1,0 +1,205 @@
+#include "app/app.h"
+
+#include "app/menu_builder.h"
+#include "app/menubar1.h"
+#include "app/menubar2.h"
+#include "app/module1.h"
+#include "main_window/layout/window1.h"
+#include "platform/menu_handlers.h"
+#include "platform/menu_item.h"
+#include "version.h"
+
+App::App(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("tarvell"));
+    setApplicationDisplayName(QStringLiteral("Tarvell"));
+    setApplicationVersion(ShortVersion());
+    setDesktopFileName(QStringLiteral("tarvell"));
+}
+
+App::~App()
+{
+    MenuHandlers::clear();
+    MenuBar1::release();
+    MenuBar2::release();
+}
+
+App *App::instance()
+{
+    return qobject_cast<App *>(QCoreApplication::instance());
+}
+
+int App::MajorVersion()
+{
+    return TARVELL_VERSION_MAJOR;
+}
+
+int App::MinorVersion()
+{
+    return TARVELL_VERSION_MINOR;
+}
+
+int App::BugVersion()
+{
+    return TARVELL_VERSION_PATCH;
+}
+
+QString App::ShortVersion()
+{
+    return QStringLiteral(TARVELL_VERSION_SHORT);
+}
+
+QString App::LongVersion()
+{
+    return QStringLiteral(TARVELL_VERSION_SHORT);
+}
+
+void App::Event_Open()
+{
+    Module1::setStartValues();
+    Window1::instance()->show();
+}
+
+void App::_ApplicationAddMenuHandlers()
+{
+    const struct
+    {
+        const char *name;
+        bool (App::*handler)();
+    } bindings[] = {
+        {"Helpshow", &App::_Helpshow_Action},
+        {"FilePrint", &App::_FilePrint_Action},
+        {"PrintBatchSizeBingoSheets1", &App::_PrintBatchSizeBingoSheets1_Action},
+        {"PrintBatchSizeBingoSheets2", &App::_PrintBatchSizeBingoSheets2_Action},
+        {"PrintBatchSizeBingoSheets3", &App::_PrintBatchSizeBingoSheets3_Action},
+        {"PrintBatchSizeBingoSheets", &App::_PrintBatchSizeBingoSheets_Action},
+        {"PrintBatchSizeBingoSheets4", &App::_PrintBatchSizeBingoSheets4_Action},
+        {"PrintBatchSizeBingoSheets5", &App::_PrintBatchSizeBingoSheets5_Action},
+        {"TarvellHelpAbout", &App::_TarvellHelpAbout_Action},
+        {"FilePrintHelp", &App::_FilePrintHelp_Action},
+        {"CheckforUpdateCheckNow", &App::_CheckforUpdateCheckNow_Action},
+        {"MaintenanceShowGamePaysMaintenance", &App::_MaintenanceShowGamePaysMaintenance_Action},
+        {"MaintenanceShowPatternMaintenance", &App::_MaintenanceShowPatternMaintenance_Action},
+        {"FontColorBlue", &App::_FontColorBlue_Action},
+        {"FontColorGreen", &App::_FontColorGreen_Action},
+        {"FontColorBlack", &App::_FontColorBlack_Action},
+        {MenuBuilder::QuitItemName, &App::_FileQuit_Action},
+    };
+    for (const auto &b : bindings) {
+        auto handler = b.handler;
+        MenuHandlers::addApplicationHandler(QString::fromLatin1(b.name), [this, handler] { return (this->*handler)(); });
+    }
+}
+
+bool App::_Helpshow_Action()
+{
+    return false;
+}
+
+bool App::_FilePrint_Action()
+{
+    BingoPrint();
+    return false;
+}
+
+bool App::chooseBatchSize(int size, const char *itemName)
+{
+    Module1::BatchSize = size;
+    for (const char *name : {"PrintBatchSizeBingoSheets", "PrintBatchSizeBingoSheets1", "PrintBatchSizeBingoSheets2",
+                             "PrintBatchSizeBingoSheets3", "PrintBatchSizeBingoSheets4", "PrintBatchSizeBingoSheets5"})
+        MenuBar1::instance()->lookup(QString::fromLatin1(name))->setCheckedMark(qstrcmp(name, itemName) == 0);
+    return false;
+}
+
+bool App::_PrintBatchSizeBingoSheets_Action()
+{
+    return chooseBatchSize(1, "PrintBatchSizeBingoSheets");
+}
+
+bool App::_PrintBatchSizeBingoSheets1_Action()
+{
+    return chooseBatchSize(5, "PrintBatchSizeBingoSheets1");
+}
+
+bool App::_PrintBatchSizeBingoSheets2_Action()
+{
+    return chooseBatchSize(10, "PrintBatchSizeBingoSheets2");
+}
+
+bool App::_PrintBatchSizeBingoSheets3_Action()
+{
+    return chooseBatchSize(20, "PrintBatchSizeBingoSheets3");
+}
+
+bool App::_PrintBatchSizeBingoSheets4_Action()
+{
+    return chooseBatchSize(50, "PrintBatchSizeBingoSheets4");
+}
+
+bool App::_PrintBatchSizeBingoSheets5_Action()
+{
+    return chooseBatchSize(100, "PrintBatchSizeBingoSheets5");
+}
+
+bool App::_TarvellHelpAbout_Action()
+{
+    return false;
+}
+
+bool App::_FilePrintHelp_Action()
+{
+    return true;
+}
+
+bool App::_CheckforUpdateCheckNow_Action()
+{
+    return true;
+}
+
+bool App::_MaintenanceShowGamePaysMaintenance_Action()
+{
+    return true;
+}
+
+bool App::_MaintenanceShowPatternMaintenance_Action()
+{
+    return true;
+}
+
+bool App::chooseFontColor(const QString &color, const char *itemName)
+{
+    Module1::FontColor = color;
+    for (const char *name : {"FontColorBlack", "FontColorBlue", "FontColorGreen"})
+        MenuBar1::instance()->lookup(QString::fromLatin1(name))->setCheckedMark(qstrcmp(name, itemName) == 0);
+    Window1::instance()->UpdateFont();
+    return true;
+}
+
+bool App::_FontColorBlue_Action()
+{
+    return chooseFontColor(QStringLiteral("Blue"), "FontColorBlue");
+}
+
+bool App::_FontColorGreen_Action()
+{
+    return chooseFontColor(QStringLiteral("Green"), "FontColorGreen");
+}
+
+bool App::_FontColorBlack_Action()
+{
+    return chooseFontColor(QStringLiteral("Black"), "FontColorBlack");
+}
+
+bool App::_FileQuit_Action()
+{
+    if (Window1 *main = Window1::existing())
+        main->close();
+    else
+        quit();
+    return true;
+}
+
+void App::BingoPrint()
+{
+}

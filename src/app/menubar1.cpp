@@ -1,0 +1,86 @@
+#include "app/menubar1.h"
+
+#include "app/menu_builder.h"
+
+namespace {
+MenuBar1 *single = nullptr;
+constexpr auto AppMenu = MenuItem::Kind::ApplicationMenu;
+} // namespace
+
+MenuBar1 *MenuBar1::instance()
+{
+    if (!single) {
+        auto *bar = new MenuBar1();
+        single = bar;
+    }
+    return single;
+}
+
+void MenuBar1::release()
+{
+    delete single;
+    single = nullptr;
+}
+
+MenuBar1::MenuBar1()
+{
+    Untitled0();
+    Untitled1();
+    Untitled2();
+    Untitled3();
+    Untitled4();
+    Untitled5();
+    Untitled6();
+}
+
+void MenuBar1::Untitled0()
+{
+    MenuBuilder::addMenu(this, {{"FileMenu", "&File", ""},
+                                {"FilePrintHelp", "Print Help", "Cmd+P"},
+                                {"FilePrint", "Print Bingo Card Batch", "Cmd+Shift+P"},
+                                {MenuBuilder::QuitItemName, "Quit", "Cmd+Q"}});
+}
+
+void MenuBar1::Untitled1()
+{
+    MenuBuilder::addMenu(this, {{"EditMenu", "Edit", ""}, {"EditCopy", "Copy", "Cmd+C"}, {"EditPaste", "Paste", "Cmd+V"}});
+}
+
+void MenuBar1::Untitled2()
+{
+    MenuBuilder::addMenu(this, {{"PrintBatchSizeMenu", "Batch Size", ""},
+                                {"PrintBatchSizeBingoSheets", "1 Bingo Sheet", ""},
+                                {"PrintBatchSizeBingoSheets1", "5 Bingo Sheets", ""},
+                                {"PrintBatchSizeBingoSheets2", "10 Bingo Sheets", ""},
+                                {"PrintBatchSizeBingoSheets3", "20 Bingo Sheets", ""},
+                                {"PrintBatchSizeBingoSheets4", "50 Bingo Sheets", ""},
+                                {"PrintBatchSizeBingoSheets5", "100 Bingo Sheets", ""}});
+}
+
+void MenuBar1::Untitled3()
+{
+    MenuBuilder::addMenu(this, {{"FontColorMenu", "Font Color", ""},
+                                {"FontColorBlack", "Black", ""},
+                                {"FontColorBlue", "Blue", ""},
+                                {"FontColorGreen", "Green", ""}});
+}
+
+void MenuBar1::Untitled4()
+{
+    MenuBuilder::addMenu(this, {{"MaintenanceMenu", "Maintenance", ""},
+                                {"MaintenanceShowPatternMaintenance", "Show Pattern Maintenance", ""},
+                                {"MaintenanceShowGamePaysMaintenance", "Show Game Pays Maintenance", ""}});
+}
+
+void MenuBar1::Untitled5()
+{
+    MenuBuilder::addMenu(this, {{"CheckforUpdateMenu", "Check for Update", "", AppMenu},
+                                {"CheckforUpdateCheckNow", "Check Now", ""}});
+}
+
+void MenuBar1::Untitled6()
+{
+    MenuBuilder::addMenu(this, {{"HelpMenu", "TVL Help", ""},
+                                {"Helpshow", "Show Help", ""},
+                                {"TarvellHelpAbout", "About...", "", AppMenu}});
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/menu_bar.h"
+
+// The main menu bar, shared by the application and the main window: File,
+// Edit, Batch Size, Font Color, Maintenance, Check for Update and TVL Help.
+class MenuBar1 : public MenuBar
+{
+    Q_OBJECT
+public:
+    static MenuBar1 *instance();
+    // Releases the single instance (end of the run, tests).
+    static void release();
+
+    void Untitled0();
+    void Untitled1();
+    void Untitled2();
+    void Untitled3();
+    void Untitled4();
+    void Untitled5();
+    void Untitled6();
+
+private:
+    MenuBar1();
+};

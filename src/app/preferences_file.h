@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One directive of the preferences file, as read: its key lower-cased and its
+// value exactly as written.
+struct directiveClass
+{
+    QString text;
+    QString name;
+};
+
+// The preferences file "tarvell4.txt": one line "#Key value" per setting.
+// Reading: lines starting with "'" are comments, a "#" line without a blank
+// is skipped, and the first line of any other kind (an empty one too) ends the
+// reading. Keys match without regard to case; a repeated key takes its last
+// value. Settings the file does not give keep their defaults, and values out
+// of range are brought into it.
+class PreferencesFile
+{
+public:
+    static const QString FileName;
+
+    // Appends the directives of the lines to `directives`.
+    static void extractDirectives(const QStringList &lines, QList<directiveClass> &directives);
+    // The eleven defaults into Module1.
+    static void applyDefaults();
+    // The recognised directives into Module1, over whatever it holds.
+    static void apply(const QList<directiveClass> &directives);
+    // Brings the loaded values into their ranges.
+    static void clampToRanges();
+    // The eleven lines the writer writes, from Module1 and the Sound box.
+    static QStringList lines(bool soundChecked);
+
+    // The number at the start of a text (optional blanks and sign, then
+    // digits), held to the 32-bit range; 0 when the text begins with none.
+    static int leadingNumber(const QString &text);
+};
+
+// The reading and writing of the preferences file in the preferences folder.
+namespace prefModule {
+// The directives read this run; entry 0 is never used.
+inline QList<directiveClass> gDirectives = QList<directiveClass>(1);
+// Set when skip mode is switched on; nothing reads or saves it.
+inline bool SkipSelected = false;
+
+// Reads the file into gDirectives; false when it is missing or cannot be read.
+bool extractDirectives(const QString &path);
+// Reads the file and sets the eleven settings of Module1.
+void loadPrefs();
+// Writes the file; the Sound setting is the state of the Sound box.
+// A file that exists but could not be read is left as it is.
+void savePrefs(bool soundChecked);
+} // namespace prefModule

@@ -1,0 +1,114 @@
+#include "main_window/layout/window1.h"
+
+#include "app/module1.h"
+#include "app/preferences_file.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/label.h"
+#include "platform/menu_item.h"
+#include "platform/push_button.h"
+#include "platform/radio_button.h"
+#include "platform/slider.h"
+#include "platform/speech.h"
+#include "platform/timer.h"
+#include "resize/didevizuvav.h"
+
+#include <QApplication>
+
+namespace {
+bool sameText(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+void Window1::Event_Open()
+{
+    DideviZuvav1()->Init(0, 0);
+    DideviZuvav1()->CenterWindow();
+    BloomTimer()->setMode(Timer::Single);
+    Initialize();
+    prefModule::loadPrefs();
+
+    const struct
+    {
+        int size;
+        MenuItem *item;
+    } batchItems[] = {{1, PrintBatchSizeBingoSheets()},   {5, PrintBatchSizeBingoSheets1()},
+                      {10, PrintBatchSizeBingoSheets2()}, {20, PrintBatchSizeBingoSheets3()},
+                      {50, PrintBatchSizeBingoSheets4()}, {100, PrintBatchSizeBingoSheets5()}};
+    bool known = false;
+    for (const auto &b : batchItems)
+        known = known || b.size == Module1::BatchSize;
+    if (known)
+        for (const auto &b : batchItems)
+            b.item->setCheckedMark(b.size == Module1::BatchSize);
+
+    SetupBalls()->setText(Module1::SetUpNumber);
+    Slider1()->setValue(Module1::NormalRate);
+    Slider2()->setValue(Module1::CalledRate);
+    Speed()->setText(QStringLiteral("150"));
+    StaticText14()->setText(QStringLiteral("0"));
+    NextBall()->setText(QString());
+    Dummy()->setFocus();
+    MySound()->setValue(Module1::SoundSelected);
+    MyBillboard()->setValue(sameText(Module1::BillboardSelected, "True"));
+    Bonanza()->setValue(Module1::BonanzaSelected);
+    if (sameText(Module1::Mode, "Auto"))
+        MyAuto()->setValue(true);
+    else
+        MyManual()->setValue(true);
+    ClickMode()->setValue(Module1::ModeIsClick);
+
+    const bool blue = sameText(Module1::FontColor, "Blue");
+    const bool green = sameText(Module1::FontColor, "Green");
+    if (!blue && !green)
+        Module1::FontColor = QStringLiteral("Black");
+    FontColorBlack()->setCheckedMark(!blue && !green);
+    FontColorBlue()->setCheckedMark(blue);
+    FontColorGreen()->setCheckedMark(green);
+    UpdateFont();
+
+    PauseContinue()->setVisible(false);
+    GetNewNumber()->setVisible(false);
+    Slider1()->setVisible(true);
+    Slider2()->setVisible(false);
+    update();
+    Speech::instance().speak(QStringLiteral("Hello! Let's play Bingo!"), false);
+}
+
+void Window1::Event_Close()
+{
+    closeOtherWindows(this);
+    prefModule::savePrefs(MySound()->value());
+    QCoreApplication::exit(0);
+}
+
+void Window1::Event_Resized()
+{
+    DideviZuvav1()->SizAll(false, false);
+}
+
+void Window1::Event_Restore()
+{
+}
+
+void Window1::BloomTimer_Action(Timer *)
+{
+}
+
+void Window1::UpdateFont()
+{
+    const QString &color = Module1::FontColor;
+    if (sameText(color, "Black"))
+        Module1::C = 0x000000;
+    else if (sameText(color, "Blue"))
+        Module1::C = 0x0000FF;
+    else if (sameText(color, "Green"))
+        Module1::C = 0x089801;
+    const QColor c = QColor::fromRgb(Module1::C);
+    for (Label *label : {StaticText1(), StaticText2(), StaticText3(), StaticText4(), StaticText5(), StaticText14(),
+                         StaticText16(), NoBalls(), ThisCall(), Speed(), NextBall(), Banner()})
+        label->setTextColor(c);
+    update();
+}

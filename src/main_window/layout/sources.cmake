@@ -1,0 +1,4 @@
+list(APPEND TARVELL_UI_SOURCES
+  ${_dir}/window1.cpp
+  ${_dir}/window1_form.cpp
+)

@@ -1,0 +1,308 @@
+#pragma once
+
+#include "platform/window.h"
+
+#include <array>
+
+class Canvas;
+class CheckBox;
+class ComboBox;
+class DideviZuvav;
+class GroupBox;
+class Label;
+class ListBox;
+class MenuItem;
+class PushButton;
+class RadioButton;
+class Rectangle;
+class Slider;
+class Timer;
+
+// The main window: the flash board, the read-outs, the winning-pattern grid
+// and the operating controls, shown to the hall on the projector. There is one
+// for the whole run, reached through Window1::instance().
+//
+// The class's methods live with the part of the program they belong to:
+//   main_window/layout/   the form (Layout, CreateControls and its nine steps)
+//   engine/               the deck, the draw and the special games
+//   main_window/control/  the window's events, game flow, displays, call back
+class Window1 : public Window
+{
+    Q_OBJECT
+public:
+    Window1();
+    ~Window1() override;
+
+    // The single main window, created (and opened) on first use.
+    static Window1 *instance();
+    // The main window when one exists, else nullptr; never creates one.
+    static Window1 *existing();
+
+    // Set while a Zippy run that started with Bonanza unchecked is going on.
+    bool BonanzaSet = false;
+
+    // --- Control accessors, in form order -------------------------------
+    Rectangle *Rectangle6() const { return m_Rectangle6; }
+    Rectangle *Rectangle5() const { return m_Rectangle5; }
+    Rectangle *Rectangle4() const { return m_Rectangle4; }
+    Label *NoBalls() const { return m_NoBalls; }
+    Rectangle *Rectangle3() const { return m_Rectangle3; }
+    Label *NextBall() const { return m_NextBall; }
+    Rectangle *Cover() const { return m_Cover; }
+    Rectangle *Rectangle2() const { return m_Rectangle2; }
+    Label *ThisCall() const { return m_ThisCall; }
+    PushButton *StartGame() const { return m_StartGame; }
+    PushButton *PauseContinue() const { return m_PauseContinue; }
+    Timer *Timer1() const { return m_Timer1; }
+    Slider *Slider1() const { return m_Slider1; }
+    Label *StaticText8() const { return m_StaticText8; }
+    Label *StaticText9() const { return m_StaticText9; }
+    Label *StaticText10() const { return m_StaticText10; }
+    ComboBox *ComboBox1() const { return m_ComboBox1; }
+    Label *StaticText12() const { return m_StaticText12; }
+    Label *Speed() const { return m_Speed; }
+    PushButton *ClearGame() const { return m_ClearGame; }
+    CheckBox *Speedy() const { return m_Speedy; }
+    ComboBox *GameValue() const { return m_GameValue; }
+    Label *StaticText13() const { return m_StaticText13; }
+    Label *StaticText14() const { return m_StaticText14; }
+    Rectangle *Spot(int index) const;
+    Label *StaticText16() const { return m_StaticText16; }
+    CheckBox *WildNum() const { return m_WildNum; }
+    CheckBox *MySound() const { return m_MySound; }
+    Label *StaticText17() const { return m_StaticText17; }
+    CheckBox *Bonanza() const { return m_Bonanza; }
+    ComboBox *Dummy() const { return m_Dummy; }
+    ComboBox *SetupBalls() const { return m_SetupBalls; }
+    Label *StaticText18() const { return m_StaticText18; }
+    ComboBox *ComboBox2() const { return m_ComboBox2; }
+    Timer *Timer2() const { return m_Timer2; }
+    GroupBox *GroupBox1() const { return m_GroupBox1; }
+    RadioButton *MyManual() const { return m_MyManual; }
+    RadioButton *MyAuto() const { return m_MyAuto; }
+    PushButton *GetNewNumber() const { return m_GetNewNumber; }
+    PushButton *Zippy() const { return m_Zippy; }
+    Timer *Timer4() const { return m_Timer4; }
+    Timer *Timer5() const { return m_Timer5; }
+    ListBox *FullPatternList() const { return m_FullPatternList; }
+    Timer *Timer6() const { return m_Timer6; }
+    PushButton *CallBack() const { return m_CallBack; }
+    Timer *Timer3() const { return m_Timer3; }
+    Timer *DelayTimer() const { return m_DelayTimer; }
+    Slider *Slider2() const { return m_Slider2; }
+    CheckBox *EvenNumbers() const { return m_EvenNumbers; }
+    CheckBox *OddNumbers() const { return m_OddNumbers; }
+    Timer *Timer9() const { return m_Timer9; }
+    CheckBox *MyBillboard() const { return m_MyBillboard; }
+    Timer *Timer10() const { return m_Timer10; }
+    CheckBox *NNo() const { return m_NNo; }
+    ListBox *FullGamePaysList() const { return m_FullGamePaysList; }
+    Timer *ClickTimer() const { return m_ClickTimer; }
+    Label *ClickBanner() const { return m_ClickBanner; }
+    CheckBox *ClickMode() const { return m_ClickMode; }
+    Label *Digit(int index) const;
+    Canvas *Canvas1(int index) const;
+    Label *StaticText1() const { return m_StaticText1; }
+    Label *StaticText2() const { return m_StaticText2; }
+    Label *StaticText3() const { return m_StaticText3; }
+    Label *StaticText4() const { return m_StaticText4; }
+    Label *StaticText5() const { return m_StaticText5; }
+    Rectangle *Rectangle1() const { return m_Rectangle1; }
+    CheckBox *Skip() const { return m_Skip; }
+    Label *Banner() const { return m_Banner; }
+    Timer *BloomTimer() const { return m_BloomTimer; }
+    DideviZuvav *DideviZuvav1() const { return m_DideviZuvav1; }
+
+    // --- Menu-item accessors (the items of the shared MenuBar1) --------
+    MenuItem *HelpMenu() const;
+    MenuItem *TarvellHelpAbout() const;
+    MenuItem *Helpshow() const;
+    MenuItem *CheckforUpdateMenu() const;
+    MenuItem *CheckforUpdateCheckNow() const;
+    MenuItem *MaintenanceMenu() const;
+    MenuItem *MaintenanceShowGamePaysMaintenance() const;
+    MenuItem *MaintenanceShowPatternMaintenance() const;
+    MenuItem *FontColorMenu() const;
+    MenuItem *FontColorGreen() const;
+    MenuItem *FontColorBlue() const;
+    MenuItem *FontColorBlack() const;
+    MenuItem *PrintBatchSizeMenu() const;
+    MenuItem *PrintBatchSizeBingoSheets5() const;
+    MenuItem *PrintBatchSizeBingoSheets4() const;
+    MenuItem *PrintBatchSizeBingoSheets3() const;
+    MenuItem *PrintBatchSizeBingoSheets2() const;
+    MenuItem *PrintBatchSizeBingoSheets1() const;
+    MenuItem *PrintBatchSizeBingoSheets() const;
+    MenuItem *EditMenu() const;
+    MenuItem *EditPaste() const;
+    MenuItem *EditCopy() const;
+    MenuItem *FileMenu() const;
+    MenuItem *FilePrint() const;
+    MenuItem *FilePrintHelp() const;
+
+    // --- Control-event handlers ------------------------------------------
+    // main_window/control/
+    bool Cover_MouseDown(Rectangle *sender, int x, int y);
+    void StartGame_Action(PushButton *sender);
+    void PauseContinue_Action(PushButton *sender);
+    void Slider1_ValueChanged(Slider *sender);
+    void ComboBox1_Change(ComboBox *sender);
+    void ComboBox1_TextChanged(ComboBox *sender);
+    void ClearGame_Action(PushButton *sender);
+    void GameValue_TextChanged(ComboBox *sender);
+    void GameValue_Change(ComboBox *sender);
+    void MySound_Action(CheckBox *sender);
+    void ComboBox2_TextChanged(ComboBox *sender);
+    void ComboBox2_Change(ComboBox *sender);
+    void Timer2_Action(Timer *sender);
+    void MyManual_Action(RadioButton *sender);
+    void MyAuto_Action(RadioButton *sender);
+    void Timer4_Action(Timer *sender);
+    void CallBack_Action(PushButton *sender);
+    void DelayTimer_Action(Timer *sender);
+    void Slider2_ValueChanged(Slider *sender);
+    void Timer9_Action(Timer *sender);
+    void MyBillboard_Action(CheckBox *sender);
+    void Timer10_Action(Timer *sender);
+    void NNo_Action(CheckBox *sender);
+    void BloomTimer_Action(Timer *sender);
+    // engine/
+    void Timer1_Action(Timer *sender);
+    void Speedy_Action(CheckBox *sender);
+    void WildNum_Action(CheckBox *sender);
+    void Bonanza_Action(CheckBox *sender);
+    void SetupBalls_TextChanged(ComboBox *sender);
+    void SetupBalls_Open(ComboBox *sender);
+    void GetNewNumber_Action(PushButton *sender);
+    void Zippy_Action(PushButton *sender);
+    void Timer5_Action(Timer *sender);
+    void Timer6_Action(Timer *sender);
+    void Timer3_Action(Timer *sender);
+    void EvenNumbers_Action(CheckBox *sender);
+    void OddNumbers_Action(CheckBox *sender);
+    void ClickTimer_Action(Timer *sender);
+    void ClickMode_Action(CheckBox *sender);
+    void Canvas1_MouseUp(Canvas *sender, int x, int y);
+    bool Canvas1_MouseDown(Canvas *sender, int x, int y);
+    void Canvas1_MouseEnter(Canvas *sender);
+    void Canvas1_MouseExit(Canvas *sender);
+    void Skip_Action(CheckBox *sender);
+
+    // --- Methods ---------------------------------------------------------
+    // engine/
+    void FillBoard();
+    void Initialize();
+    void GetZippy();
+    void InitEven();
+    void InitOdd();
+    void GetNumber();
+    void initAll();
+    void GetNumber1();
+    void DoNotCall();
+    // main_window/control/
+    void clearSpots();
+    void fillSpots();
+    void setPattern();
+    void UpdateFont();
+
+    // Closes every other open window of the program, each through its own
+    // close handling (the main window's close runs this first).
+    static void closeOtherWindows(Window *except);
+
+protected:
+    // main_window/control/
+    void Event_Open() override;
+    void Event_Close() override;
+    void Event_Resized() override;
+    void Event_Restore() override;
+    void Event_Resizing() { Event_Resized(); }
+
+private:
+    // main_window/layout/
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void _CreateControls2();
+    void _CreateControls3();
+    void _CreateControls4();
+    void _CreateControls5();
+    void _CreateControls6();
+    void _CreateControls7();
+    void _CreateControls8();
+    // One pair of the flash board: the label Digit(i) and its click cell.
+    void createBoardPair(int i);
+
+    MenuItem *menuItem(const char *name) const;
+
+    Rectangle *m_Rectangle6 = nullptr;
+    Rectangle *m_Rectangle5 = nullptr;
+    Rectangle *m_Rectangle4 = nullptr;
+    Label *m_NoBalls = nullptr;
+    Rectangle *m_Rectangle3 = nullptr;
+    Label *m_NextBall = nullptr;
+    Rectangle *m_Cover = nullptr;
+    Rectangle *m_Rectangle2 = nullptr;
+    Label *m_ThisCall = nullptr;
+    PushButton *m_StartGame = nullptr;
+    PushButton *m_PauseContinue = nullptr;
+    Timer *m_Timer1 = nullptr;
+    Slider *m_Slider1 = nullptr;
+    Label *m_StaticText8 = nullptr;
+    Label *m_StaticText9 = nullptr;
+    Label *m_StaticText10 = nullptr;
+    ComboBox *m_ComboBox1 = nullptr;
+    Label *m_StaticText12 = nullptr;
+    Label *m_Speed = nullptr;
+    PushButton *m_ClearGame = nullptr;
+    CheckBox *m_Speedy = nullptr;
+    ComboBox *m_GameValue = nullptr;
+    Label *m_StaticText13 = nullptr;
+    Label *m_StaticText14 = nullptr;
+    std::array<Rectangle *, 25> m_Spot{};
+    Label *m_StaticText16 = nullptr;
+    CheckBox *m_WildNum = nullptr;
+    CheckBox *m_MySound = nullptr;
+    Label *m_StaticText17 = nullptr;
+    CheckBox *m_Bonanza = nullptr;
+    ComboBox *m_Dummy = nullptr;
+    ComboBox *m_SetupBalls = nullptr;
+    Label *m_StaticText18 = nullptr;
+    ComboBox *m_ComboBox2 = nullptr;
+    Timer *m_Timer2 = nullptr;
+    GroupBox *m_GroupBox1 = nullptr;
+    RadioButton *m_MyManual = nullptr;
+    RadioButton *m_MyAuto = nullptr;
+    PushButton *m_GetNewNumber = nullptr;
+    PushButton *m_Zippy = nullptr;
+    Timer *m_Timer4 = nullptr;
+    Timer *m_Timer5 = nullptr;
+    ListBox *m_FullPatternList = nullptr;
+    Timer *m_Timer6 = nullptr;
+    PushButton *m_CallBack = nullptr;
+    Timer *m_Timer3 = nullptr;
+    Timer *m_DelayTimer = nullptr;
+    Slider *m_Slider2 = nullptr;
+    CheckBox *m_EvenNumbers = nullptr;
+    CheckBox *m_OddNumbers = nullptr;
+    Timer *m_Timer9 = nullptr;
+    CheckBox *m_MyBillboard = nullptr;
+    Timer *m_Timer10 = nullptr;
+    CheckBox *m_NNo = nullptr;
+    ListBox *m_FullGamePaysList = nullptr;
+    Timer *m_ClickTimer = nullptr;
+    Label *m_ClickBanner = nullptr;
+    CheckBox *m_ClickMode = nullptr;
+    std::array<Label *, 75> m_Digit{};
+    std::array<Canvas *, 75> m_Canvas1{};
+    Label *m_StaticText1 = nullptr;
+    Label *m_StaticText2 = nullptr;
+    Label *m_StaticText3 = nullptr;
+    Label *m_StaticText4 = nullptr;
+    Label *m_StaticText5 = nullptr;
+    Rectangle *m_Rectangle1 = nullptr;
+    CheckBox *m_Skip = nullptr;
+    Label *m_Banner = nullptr;
+    Timer *m_BloomTimer = nullptr;
+    DideviZuvav *m_DideviZuvav1 = nullptr;
+};

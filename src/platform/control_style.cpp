@@ -1,0 +1,95 @@
+#include "platform/control_style.h"
+
+#include <QFont>
+#include <QWidget>
+
+namespace {
+const char *const kIndex = "index";
+const char *const kTextSize = "textSize";
+const char *const kTextFont = "textFont";
+const char *const kBold = "bold";
+} // namespace
+
+void ControlStyle::setup(QWidget *control, const QString &name, int index, const QString &caption)
+{
+    setup(static_cast<QObject *>(control), name, index);
+    control->setAccessibleName(caption.isEmpty() ? name : caption);
+}
+
+void ControlStyle::setup(QObject *control, const QString &name, int index)
+{
+    control->setObjectName(name);
+    control->setProperty(kIndex, index);
+}
+
+int ControlStyle::index(const QObject *control)
+{
+    const QVariant v = control->property(kIndex);
+    return v.isValid() ? v.toInt() : NoIndex;
+}
+
+void ControlStyle::setTextSize(QWidget *control, double designPixels)
+{
+    control->setProperty(kTextSize, designPixels);
+    applyFont(control);
+}
+
+double ControlStyle::textSize(const QWidget *control)
+{
+    return control->property(kTextSize).toDouble();
+}
+
+void ControlStyle::setTextFont(QWidget *control, const QString &fontName)
+{
+    control->setProperty(kTextFont, fontName);
+    applyFont(control);
+}
+
+QString ControlStyle::textFont(const QWidget *control)
+{
+    const QString name = control->property(kTextFont).toString();
+    return name.isEmpty() ? QStringLiteral("System") : name;
+}
+
+void ControlStyle::setBold(QWidget *control, bool bold)
+{
+    control->setProperty(kBold, bold);
+    applyFont(control);
+}
+
+bool ControlStyle::bold(const QWidget *control)
+{
+    return control->property(kBold).toBool();
+}
+
+QStringList ControlStyle::families(const QString &fontName)
+{
+    const QStringList helvetica{QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                QStringLiteral("DejaVu Sans")};
+    if (fontName.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                QStringLiteral("DejaVu Sans")};
+    if (fontName.startsWith(QLatin1String("Helvetica"), Qt::CaseInsensitive)) {
+        QStringList list{fontName};
+        list += helvetica;
+        return list;
+    }
+    QStringList list{fontName};
+    list += helvetica;
+    return list;
+}
+
+void ControlStyle::applyFont(QWidget *control)
+{
+    QFont font = control->font();
+    font.setFamilies(families(textFont(control)));
+    double size = textSize(control);
+    if (size <= 0)
+        size = DefaultTextSize;
+    // A design pixel is a point at 72 dpi; Qt sizes points at the screen's dpi.
+    const int dpi = control->logicalDpiY() > 0 ? control->logicalDpiY() : 96;
+    font.setPointSizeF(size * 72.0 / dpi);
+    font.setBold(bold(control));
+    control->setFont(font);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <climits>
+
+class QWidget;
+class QObject;
+
+// What every control of the kit shares: its name and index, its accessible
+// name, and its text look given in the design's units. Text sizes are pixels
+// of the 760 by 540 design (72 dpi), fractions allowed; 0 means the default
+// size. The size the form gave is kept on the control as it was given, so the
+// resize engine can read it back without going through QFont.
+class ControlStyle
+{
+public:
+    static constexpr int NoIndex = INT_MIN;
+    static constexpr double DefaultTextSize = 12.0;
+
+    // Names the control, gives it its index (NoIndex outside an array) and an
+    // accessible name: its caption, or its name where it has none.
+    static void setup(QWidget *control, const QString &name, int index = NoIndex,
+                      const QString &caption = QString());
+    static void setup(QObject *control, const QString &name, int index = NoIndex);
+    static int index(const QObject *control);
+
+    static void setTextSize(QWidget *control, double designPixels);
+    static double textSize(const QWidget *control);
+    static void setTextFont(QWidget *control, const QString &fontName);
+    static QString textFont(const QWidget *control);
+    static void setBold(QWidget *control, bool bold);
+    static bool bold(const QWidget *control);
+
+    // The installed families to try, in order, for a font name of the design
+    // ("System" is the platform's system font).
+    static QStringList families(const QString &fontName);
+
+private:
+    static void applyFont(QWidget *control);
+};

@@ -1,0 +1,26 @@
+#include "platform/hot_keys.h"
+
+namespace {
+HotKeys *installed = nullptr;
+} // namespace
+
+HotKeys &HotKeys::instance()
+{
+    // Until the system grab is built, keys are registered with a fake that no
+    // key reaches.
+    static FakeHotKeys *none = new FakeHotKeys;
+    return installed ? *installed : *none;
+}
+
+void HotKeys::setInstance(HotKeys *keys)
+{
+    installed = keys;
+}
+
+bool FakeHotKeys::registerKey(int id, int key, Qt::KeyboardModifiers modifiers)
+{
+    if (refuse)
+        return false;
+    registered.append({id, key, modifiers});
+    return true;
+}

@@ -1,0 +1,31 @@
+#include "platform/label.h"
+
+Label::Label(QWidget *parent)
+    : QLabel(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setTextAlign(0);
+    setTextColor(m_textColor);
+}
+
+void Label::setTextColor(const QColor &color)
+{
+    m_textColor = color;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    setPalette(p);
+}
+
+void Label::setTextAlign(int align)
+{
+    m_textAlign = align;
+    Qt::Alignment h = Qt::AlignLeft;
+    if (align == 1)
+        h = Qt::AlignHCenter;
+    else if (align == 2)
+        h = Qt::AlignRight;
+    setAlignment(h | Qt::AlignTop);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+// A single-line caption or read-out. Alignment 0 left, 1 centred, 2 right;
+// the text stands at the top of the label. Labels take no mouse events, so a
+// click falls through to the control beneath.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr);
+
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &color);
+    int textAlign() const { return m_textAlign; }
+    void setTextAlign(int align);
+
+private:
+    QColor m_textColor{0, 0, 0};
+    int m_textAlign = 0;
+};

@@ -1,0 +1,31 @@
+#include "platform/push_button.h"
+
+PushButton::PushButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (Action)
+            Action(this);
+    });
+}
+
+void PushButton::push()
+{
+    if (Action)
+        Action(this);
+}
+
+void PushButton::setDefaultButton(bool isDefault)
+{
+    if (isDefault) {
+        for (PushButton *other : window()->findChildren<PushButton *>()) {
+            if (other != this && other->m_default) {
+                other->m_default = false;
+                other->QPushButton::setDefault(false);
+            }
+        }
+    }
+    m_default = isDefault;
+    QPushButton::setDefault(isDefault);
+}

@@ -1,0 +1,32 @@
+#include "platform/radio_button.h"
+
+#include "platform/group_box.h"
+
+RadioButton::RadioButton(QWidget *parent)
+    : QRadioButton(parent)
+{
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked && !m_settingFromCode && Action)
+            Action(this);
+    });
+}
+
+void RadioButton::setValue(bool value)
+{
+    setInitialValue(value);
+    if (Action)
+        Action(this);
+}
+
+void RadioButton::setInitialValue(bool value)
+{
+    m_settingFromCode = true;
+    setChecked(value);
+    m_settingFromCode = false;
+}
+
+void RadioButton::joinGroup(GroupBox *group)
+{
+    setAutoExclusive(false);
+    group->buttonGroup()->addButton(this);
+}

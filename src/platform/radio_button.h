@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRadioButton>
+#include <functional>
+
+class GroupBox;
+
+// A radio button of an exclusive group. setValue() from code runs Action every
+// time; a user's choice runs Action of the newly selected button only.
+class RadioButton : public QRadioButton
+{
+    Q_OBJECT
+public:
+    explicit RadioButton(QWidget *parent = nullptr);
+
+    std::function<void(RadioButton *)> Action;
+
+    bool value() const { return isChecked(); }
+    void setValue(bool value);
+    void setInitialValue(bool value);
+    // Makes the button one of the exclusive group that the group box holds.
+    void joinGroup(GroupBox *group);
+
+private:
+    bool m_settingFromCode = false;
+};

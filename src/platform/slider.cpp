@@ -1,0 +1,19 @@
+#include "platform/slider.h"
+
+Slider::Slider(QWidget *parent)
+    : QSlider(Qt::Horizontal, parent)
+{
+    setTracking(true);
+    setTickPosition(QSlider::NoTicks);
+    connect(this, &QSlider::valueChanged, this, [this] {
+        if (!m_settingFromCode && ValueChanged)
+            ValueChanged(this);
+    });
+}
+
+void Slider::setInitialValue(int value)
+{
+    m_settingFromCode = true;
+    setValue(value);
+    m_settingFromCode = false;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Line-based reading and atomic writing of the program's UTF-8 text files.
+class TextFile
+{
+public:
+    enum class ReadResult { Ok, Missing, Unreadable };
+
+    // Reads every line of the file. Accepts LF, CRLF and CR line ends and a
+    // UTF-8 byte-order mark. A final line end adds no empty line.
+    static ReadResult readLines(const QString &path, QStringList &lines);
+
+    // Splits text into lines by the same rules as readLines.
+    static QStringList splitLines(QString text);
+
+    // Writes the lines, each ended by LF, through a temporary file that
+    // replaces the old one only when everything was written. False when
+    // nothing was written.
+    static bool writeLines(const QString &path, const QStringList &lines);
+
+    // A value that the operator typed, made safe to store in one line:
+    // tabs and line breaks become blanks.
+    static QString oneLine(QString value);
+};

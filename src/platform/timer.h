@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+// A timer of the form: off, single shot or repeating. Setting the mode to
+// single or repeating starts it afresh; a single shot turns itself off when it
+// fires. Setting the period does not start a timer (a running one starts its
+// period anew).
+class Timer : public QObject
+{
+    Q_OBJECT
+public:
+    enum Mode { Off = 0, Single = 1, Multiple = 2 };
+
+    explicit Timer(QObject *parent = nullptr);
+
+    std::function<void(Timer *)> Action;
+
+    Mode mode() const { return m_mode; }
+    void setMode(Mode mode);
+    int period() const { return m_period; }
+    void setPeriod(int ms);
+    bool isRunning() const { return m_timer.isActive(); }
+
+    // Fires the timer now, as if its period had run out (tests).
+    void fire();
+
+private:
+    void fired();
+
+    QTimer m_timer;
+    Mode m_mode = Off;
+    int m_period = 1000;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMainWindow>
+
+class PushButton;
+
+// A top-level window of the program. Its controls stand on the content area
+// (below the menu bar), in pixels of the window's design; Left and Top are the
+// content area's place on the screen. The window's own events are virtual
+// methods: Event_Open runs once the form is built (after the Open events of
+// its drop-downs), Event_Close when it closes, Event_Resized after every
+// change of size, Event_Restore when it comes back from being minimised.
+class Window : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Window(QWidget *parent = nullptr);
+    ~Window() override;
+
+    QWidget *content() const { return m_content; }
+
+    // Runs the Open events; called once by the window's accessor.
+    void openWindow();
+    bool isOpened() const { return m_opened; }
+    bool isClosed() const { return m_closed; }
+
+    int left() const;
+    int top() const;
+    void setLeft(int x);
+    void setTop(int y);
+    int contentWidth() const;
+    int contentHeight() const;
+    void setContentSize(int width, int height);
+    void setContentMinimumSize(int width, int height);
+    void setContentMaximumSize(int width, int height);
+    // Height of the frame and menu bar above the content area.
+    int frameAboveContent() const;
+
+    PushButton *defaultButton() const;
+
+    // Every window open at this moment, oldest first.
+    static QList<Window *> openWindows();
+
+protected:
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual void Event_Resized() {}
+    virtual void Event_Restore() {}
+
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_content;
+    bool m_opened = false;
+    bool m_closed = false;
+    bool m_closing = false;
+};

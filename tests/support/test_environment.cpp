@@ -1,0 +1,32 @@
+#include "support/test_environment.h"
+
+#include "platform/shuffle.h"
+
+#include <QDir>
+
+TestEnvironment::TestEnvironment()
+    : m_oldConfigHome(qgetenv("XDG_CONFIG_HOME"))
+{
+    qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
+    MessageBoxes::setInstance(&messages);
+    Speech::setInstance(&speech);
+    HotKeys::setInstance(&hotKeys);
+    Shuffle::setSeedForTesting(20261212);
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    MessageBoxes::setInstance(nullptr);
+    Speech::setInstance(nullptr);
+    HotKeys::setInstance(nullptr);
+    Shuffle::useSystemGenerator();
+    if (m_oldConfigHome.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", m_oldConfigHome);
+}
+
+QString TestEnvironment::preferencesPath(const QString &name) const
+{
+    return QDir(m_dir.path()).filePath(QStringLiteral("tarvell/") + name);
+}

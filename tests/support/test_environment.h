@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/hot_keys.h"
+#include "platform/message_boxes.h"
+#include "platform/speech.h"
+
+#include <QTemporaryDir>
+
+// Puts the program's services behind their test doubles for one test: an
+// empty preferences folder in a temporary XDG_CONFIG_HOME, scripted message
+// boxes, recorded speech, fake hot keys and a fixed shuffle seed. Restores the
+// system services when it goes.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+
+    QString configHome() const { return m_dir.path(); }
+    // The path of a file in the program's preferences folder.
+    QString preferencesPath(const QString &name) const;
+
+    ScriptedMessageBoxes messages;
+    RecordingSpeech speech;
+    FakeHotKeys hotKeys;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldConfigHome;
+};
