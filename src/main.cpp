@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "platform/menu_handlers.h"
+#include "platform/startup_probe.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     if (answeredOnTerminal(argc, argv))
         return 0;
     App app(argc, argv);
+    StartupProbe::installIfAsked();
     app._ApplicationAddMenuHandlers();
     QTimer::singleShot(0, &app, &App::Event_Open);
     return app.exec();

@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include "platform/seam.h"
+
 #include <QElapsedTimer>
 
 namespace {
@@ -13,16 +15,15 @@ private:
     QElapsedTimer m_timer;
 };
 
-Clock *installed = nullptr;
 } // namespace
 
 Clock &Clock::instance()
 {
     static SystemClock system;
-    return installed ? *installed : system;
+    return Seam<Clock>::get(system);
 }
 
 void Clock::setInstance(Clock *clock)
 {
-    installed = clock;
+    Seam<Clock>::install(clock);
 }

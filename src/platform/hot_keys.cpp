@@ -1,20 +1,18 @@
 #include "platform/hot_keys.h"
 
-namespace {
-HotKeys *installed = nullptr;
-} // namespace
+#include "platform/seam.h"
 
 HotKeys &HotKeys::instance()
 {
     // Until the system grab is built, keys are registered with a fake that no
     // key reaches.
     static FakeHotKeys *none = new FakeHotKeys;
-    return installed ? *installed : *none;
+    return Seam<HotKeys>::get(*none);
 }
 
 void HotKeys::setInstance(HotKeys *keys)
 {
-    installed = keys;
+    Seam<HotKeys>::install(keys);
 }
 
 bool FakeHotKeys::registerKey(int id, int key, Qt::KeyboardModifiers modifiers)

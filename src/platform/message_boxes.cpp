@@ -1,5 +1,7 @@
 #include "platform/message_boxes.h"
 
+#include "platform/seam.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -22,18 +24,17 @@ public:
     }
 };
 
-MessageBoxes *installed = nullptr;
 } // namespace
 
 MessageBoxes &MessageBoxes::instance()
 {
     static SystemMessageBoxes system;
-    return installed ? *installed : system;
+    return Seam<MessageBoxes>::get(system);
 }
 
 void MessageBoxes::setInstance(MessageBoxes *boxes)
 {
-    installed = boxes;
+    Seam<MessageBoxes>::install(boxes);
 }
 
 bool ScriptedMessageBoxes::askYesNo(const QString &text, bool)

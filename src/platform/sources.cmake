@@ -24,4 +24,5 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/message_boxes.cpp
   ${_dir}/speech.cpp
   ${_dir}/hot_keys.cpp
+  ${_dir}/startup_probe.cpp
 )

@@ -1,5 +1,7 @@
 #include "platform/speech.h"
 
+#include "platform/seam.h"
+
 #include <QPointer>
 #include <QTextToSpeech>
 #include <QTimer>
@@ -90,7 +92,6 @@ private:
     bool m_failed = false;
 };
 
-Speech *installed = nullptr;
 } // namespace
 
 void Speech::speak(const QString &text, bool interrupt)
@@ -102,12 +103,12 @@ void Speech::speak(const QString &text, bool interrupt)
 Speech &Speech::instance()
 {
     static SystemSpeech *system = new SystemSpeech; // lives to the end of the process
-    return installed ? *installed : *system;
+    return Seam<Speech>::get(*system);
 }
 
 void Speech::setInstance(Speech *speech)
 {
-    installed = speech;
+    Seam<Speech>::install(speech);
 }
 
 QStringList RecordingSpeech::texts() const
