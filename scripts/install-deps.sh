@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   qt6-speech-dev qt6-declarative-dev
-  qt6-speech-speechd-plugin qt6-speech-flite-plugin
+  qt6-speech-speechd-plugin qt6-speech-flite-plugin speech-dispatcher
   libxcb-keysyms1-dev libxkbcommon-dev
   qt6-qpa-plugins
   fonts-urw-base35 fonts-liberation2

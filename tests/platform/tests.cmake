@@ -1,0 +1,1 @@
+tarvell_add_test(NAME tst_control_rules SOURCES ${_dir}/tst_control_rules.cpp)
