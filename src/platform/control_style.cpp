@@ -64,19 +64,14 @@ bool ControlStyle::bold(const QWidget *control)
 
 QStringList ControlStyle::families(const QString &fontName)
 {
-    const QStringList helvetica{QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                QStringLiteral("DejaVu Sans")};
-    if (fontName.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
-                QStringLiteral("DejaVu Sans")};
-    if (fontName.startsWith(QLatin1String("Helvetica"), Qt::CaseInsensitive)) {
-        QStringList list{fontName};
-        list += helvetica;
-        return list;
-    }
-    QStringList list{fontName};
-    list += helvetica;
+    // Liberation Sans has the widths of Helvetica and Arial and an ascent
+    // close to theirs, so large read-outs keep their digits inside the label;
+    // Nimbus Sans (Helvetica's widths, a taller ascent) is the next choice.
+    QStringList list{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                     QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")};
+    if (fontName.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0
+        && !fontName.startsWith(QLatin1String("Helvetica"), Qt::CaseInsensitive))
+        list.prepend(fontName);
     return list;
 }
 

@@ -25,4 +25,8 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/speech.cpp
   ${_dir}/hot_keys.cpp
   ${_dir}/startup_probe.cpp
+  ${_dir}/backdrop.cpp
+  ${_dir}/line.cpp
+  ${_dir}/progress_wheel.cpp
+  ${_dir}/segmented_control.cpp
 )

@@ -25,7 +25,8 @@ Window::Window(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_content->setObjectName(QStringLiteral("content"));
     setCentralWidget(m_content);
-    m_content->installEventFilter(this);
+    // One filter on the application sees both the content area's resizes and
+    // the key presses of every control of the window.
     qApp->installEventFilter(this);
     registry().append(this);
 }
