@@ -50,6 +50,7 @@ private:
         }
         m_engine = new QTextToSpeech(chosen);
         if (m_engine->state() == QTextToSpeech::Error) {
+            qCInfo(lcSpeech) << "speech engine" << chosen << "cannot speak:" << m_engine->errorString();
             // The preferred engine is there but cannot speak: try the other.
             delete m_engine;
             m_engine = nullptr;
@@ -60,6 +61,7 @@ private:
                 return;
             }
         }
+        qCInfo(lcSpeech) << "speech engine:" << m_engine->engine();
         QObject::connect(m_engine, &QTextToSpeech::stateChanged, m_engine, [this](QTextToSpeech::State s) {
             if (s == QTextToSpeech::Ready)
                 next();
