@@ -111,6 +111,19 @@ private slots:
         QVERIFY(!QFile::exists(m_env->preferencesPath(QStringLiteral("tarvell4.txt"))));
     }
 
+    void windowSettings()
+    {
+        Window1 *w = Window1::instance();
+        QCOMPARE(w->objectName(), QStringLiteral("Window1"));
+        QCOMPARE(w->windowTitle(), QString());
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(QSize(w->contentWidth(), w->contentHeight()), QSize(760, 540));
+        w->resize(300, 200);
+        QCOMPARE(QSize(w->contentWidth(), w->contentHeight()), QSize(760, 540)); // never below the design
+    }
+
     void savedSettingsAreRestored()
     {
         writePrefs("#NormalRate 30\n#CardNumber 81\n#BatchSize 20\n#SetUpNumber 44\n#SpeedyRate 75\n"

@@ -233,7 +233,9 @@ void Window1::Layout()
     setContentSize(760, 540);
     setContentMinimumSize(760, 540);
     setContentMaximumSize(25000, 25000);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // A title bar with close and minimise buttons and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
 void Window1::CreateControls()
