@@ -103,43 +103,41 @@ bool App::_FilePrint_Action()
     return false;
 }
 
-bool App::chooseBatchSize(int size, const char *itemName)
+bool App::chooseBatchSize(int size)
 {
     Module1::BatchSize = size;
-    for (const char *name : {"PrintBatchSizeBingoSheets", "PrintBatchSizeBingoSheets1", "PrintBatchSizeBingoSheets2",
-                             "PrintBatchSizeBingoSheets3", "PrintBatchSizeBingoSheets4", "PrintBatchSizeBingoSheets5"})
-        MenuBar1::instance()->lookup(QString::fromLatin1(name))->setCheckedMark(qstrcmp(name, itemName) == 0);
+    MenuBar1::instance()->checkBatchSize(size);
     return false;
 }
 
 bool App::_PrintBatchSizeBingoSheets_Action()
 {
-    return chooseBatchSize(1, "PrintBatchSizeBingoSheets");
+    return chooseBatchSize(1);
 }
 
 bool App::_PrintBatchSizeBingoSheets1_Action()
 {
-    return chooseBatchSize(5, "PrintBatchSizeBingoSheets1");
+    return chooseBatchSize(5);
 }
 
 bool App::_PrintBatchSizeBingoSheets2_Action()
 {
-    return chooseBatchSize(10, "PrintBatchSizeBingoSheets2");
+    return chooseBatchSize(10);
 }
 
 bool App::_PrintBatchSizeBingoSheets3_Action()
 {
-    return chooseBatchSize(20, "PrintBatchSizeBingoSheets3");
+    return chooseBatchSize(20);
 }
 
 bool App::_PrintBatchSizeBingoSheets4_Action()
 {
-    return chooseBatchSize(50, "PrintBatchSizeBingoSheets4");
+    return chooseBatchSize(50);
 }
 
 bool App::_PrintBatchSizeBingoSheets5_Action()
 {
-    return chooseBatchSize(100, "PrintBatchSizeBingoSheets5");
+    return chooseBatchSize(100);
 }
 
 bool App::_TarvellHelpAbout_Action()
@@ -167,28 +165,27 @@ bool App::_MaintenanceShowPatternMaintenance_Action()
     return true;
 }
 
-bool App::chooseFontColor(const QString &color, const char *itemName)
+bool App::chooseFontColor(const QString &color)
 {
     Module1::FontColor = color;
-    for (const char *name : {"FontColorBlack", "FontColorBlue", "FontColorGreen"})
-        MenuBar1::instance()->lookup(QString::fromLatin1(name))->setCheckedMark(qstrcmp(name, itemName) == 0);
+    MenuBar1::instance()->checkFontColor(color);
     Window1::instance()->UpdateFont();
     return true;
 }
 
 bool App::_FontColorBlue_Action()
 {
-    return chooseFontColor(QStringLiteral("Blue"), "FontColorBlue");
+    return chooseFontColor(QStringLiteral("Blue"));
 }
 
 bool App::_FontColorGreen_Action()
 {
-    return chooseFontColor(QStringLiteral("Green"), "FontColorGreen");
+    return chooseFontColor(QStringLiteral("Green"));
 }
 
 bool App::_FontColorBlack_Action()
 {
-    return chooseFontColor(QStringLiteral("Black"), "FontColorBlack");
+    return chooseFontColor(QStringLiteral("Black"));
 }
 
 bool App::_FileQuit_Action()

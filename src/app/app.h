@@ -52,6 +52,6 @@ public:
     void BingoPrint();
 
 private:
-    bool chooseBatchSize(int size, const char *itemName);
-    bool chooseFontColor(const QString &color, const char *itemName);
+    bool chooseBatchSize(int size);
+    bool chooseFontColor(const QString &color);
 };

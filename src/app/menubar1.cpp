@@ -2,6 +2,8 @@
 
 #include "app/menu_builder.h"
 
+#include <algorithm>
+
 namespace {
 MenuBar1 *single = nullptr;
 constexpr auto AppMenu = MenuItem::Kind::ApplicationMenu;
@@ -31,6 +33,42 @@ MenuBar1::MenuBar1()
     Untitled4();
     Untitled5();
     Untitled6();
+}
+
+namespace {
+struct Choice
+{
+    const char *item;
+    int sheets;
+    const char *color;
+};
+const Choice BatchSizeItems[] = {{"PrintBatchSizeBingoSheets", 1, nullptr},  {"PrintBatchSizeBingoSheets1", 5, nullptr},
+                                 {"PrintBatchSizeBingoSheets2", 10, nullptr}, {"PrintBatchSizeBingoSheets3", 20, nullptr},
+                                 {"PrintBatchSizeBingoSheets4", 50, nullptr}, {"PrintBatchSizeBingoSheets5", 100, nullptr}};
+const Choice FontColorItems[] = {{"FontColorBlack", 0, "Black"}, {"FontColorBlue", 0, "Blue"}, {"FontColorGreen", 0, "Green"}};
+
+template <size_t N, class Match>
+bool checkOnly(MenuBar *bar, const Choice (&items)[N], Match matches)
+{
+    const Choice *chosen = std::find_if(std::begin(items), std::end(items), matches);
+    if (chosen == std::end(items))
+        return false;
+    for (const Choice &c : items)
+        bar->lookup(QString::fromLatin1(c.item))->setCheckedMark(&c == chosen);
+    return true;
+}
+} // namespace
+
+bool MenuBar1::checkBatchSize(int sheets)
+{
+    return checkOnly(this, BatchSizeItems, [sheets](const Choice &c) { return c.sheets == sheets; });
+}
+
+bool MenuBar1::checkFontColor(const QString &color)
+{
+    return checkOnly(this, FontColorItems, [&color](const Choice &c) {
+        return color.compare(QLatin1String(c.color), Qt::CaseInsensitive) == 0;
+    });
 }
 
 void MenuBar1::Untitled0()

@@ -20,6 +20,13 @@ public:
     void Untitled5();
     void Untitled6();
 
+    // Checks the Batch Size item of that many sheets and unchecks the other
+    // five; false, with no mark changed, for a size the menu does not offer.
+    bool checkBatchSize(int sheets);
+    // Checks the Font Color item of that colour (any case) and unchecks the
+    // other two; false, with no mark changed, for another text.
+    bool checkFontColor(const QString &color);
+
 private:
     MenuBar1();
 };

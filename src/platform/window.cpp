@@ -112,11 +112,6 @@ void Window::setContentMaximumSize(int width, int height)
     setMaximumSize(width, height + menuHeight(this));
 }
 
-int Window::frameAboveContent() const
-{
-    return top() - frameGeometry().top();
-}
-
 PushButton *Window::defaultButton() const
 {
     for (PushButton *b : m_content->findChildren<PushButton *>())

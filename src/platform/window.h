@@ -33,8 +33,6 @@ public:
     void setContentSize(int width, int height);
     void setContentMinimumSize(int width, int height);
     void setContentMaximumSize(int width, int height);
-    // Height of the frame and menu bar above the content area.
-    int frameAboveContent() const;
 
     PushButton *defaultButton() const;
 

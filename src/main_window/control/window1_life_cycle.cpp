@@ -1,11 +1,11 @@
 #include "main_window/layout/window1.h"
 
+#include "app/menubar1.h"
 #include "app/module1.h"
 #include "app/preferences_file.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/label.h"
-#include "platform/menu_item.h"
 #include "platform/push_button.h"
 #include "platform/radio_button.h"
 #include "platform/slider.h"
@@ -30,19 +30,7 @@ void Window1::Event_Open()
     Initialize();
     prefModule::loadPrefs();
 
-    const struct
-    {
-        int size;
-        MenuItem *item;
-    } batchItems[] = {{1, PrintBatchSizeBingoSheets()},   {5, PrintBatchSizeBingoSheets1()},
-                      {10, PrintBatchSizeBingoSheets2()}, {20, PrintBatchSizeBingoSheets3()},
-                      {50, PrintBatchSizeBingoSheets4()}, {100, PrintBatchSizeBingoSheets5()}};
-    bool known = false;
-    for (const auto &b : batchItems)
-        known = known || b.size == Module1::BatchSize;
-    if (known)
-        for (const auto &b : batchItems)
-            b.item->setCheckedMark(b.size == Module1::BatchSize);
+    MenuBar1::instance()->checkBatchSize(Module1::BatchSize);
 
     SetupBalls()->setText(Module1::SetUpNumber);
     Slider1()->setValue(Module1::NormalRate);
@@ -60,13 +48,9 @@ void Window1::Event_Open()
         MyManual()->setValue(true);
     ClickMode()->setValue(Module1::ModeIsClick);
 
-    const bool blue = sameText(Module1::FontColor, "Blue");
-    const bool green = sameText(Module1::FontColor, "Green");
-    if (!blue && !green)
+    if (!sameText(Module1::FontColor, "Blue") && !sameText(Module1::FontColor, "Green"))
         Module1::FontColor = QStringLiteral("Black");
-    FontColorBlack()->setCheckedMark(!blue && !green);
-    FontColorBlue()->setCheckedMark(blue);
-    FontColorGreen()->setCheckedMark(green);
+    MenuBar1::instance()->checkFontColor(Module1::FontColor);
     UpdateFont();
 
     PauseContinue()->setVisible(false);

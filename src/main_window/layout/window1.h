@@ -215,7 +215,6 @@ protected:
     void Event_Close() override;
     void Event_Resized() override;
     void Event_Restore() override;
-    void Event_Resizing() { Event_Resized(); }
 
 private:
     // main_window/layout/
