@@ -4,8 +4,24 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
+QMessageBox::Icon toIcon(MessageBoxes::Icon icon)
+{
+    switch (icon) {
+    case MessageBoxes::Icon::Caution:
+        return QMessageBox::Warning;
+    case MessageBoxes::Icon::Stop:
+        return QMessageBox::Critical;
+    case MessageBoxes::Icon::Question:
+        return QMessageBox::Question;
+    case MessageBoxes::Icon::Note:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
 class SystemMessageBoxes : public MessageBoxes
 {
 public:
@@ -13,6 +29,7 @@ public:
     {
         QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Yes | QMessageBox::No,
                         QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }
@@ -20,8 +37,46 @@ public:
     void notice(const QString &text) override
     {
         QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     }
+
+    Answer askQuestion(const Question &question) override
+    {
+        QMessageBox box(toIcon(question.icon), question.title, question.message, QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        // Plain text throughout: what the question shows may come from outside
+        // the program and must never turn into live links or markup.
+        box.setTextFormat(Qt::PlainText);
+        // The explanation is always rich text made of escaped characters, so
+        // it shows exactly as written, whatever it holds.
+        if (!question.explanation.isEmpty())
+            box.setInformativeText(QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>")
+                                       .arg(question.explanation.toHtmlEscaped()));
+        QPushButton *action = box.addButton(QMessageBox::Ok);
+        if (!question.actionCaption.isEmpty())
+            action->setText(question.actionCaption);
+        QPushButton *cancel = nullptr;
+        if (question.cancelVisible) {
+            cancel = box.addButton(QMessageBox::Cancel);
+            if (!question.cancelCaption.isEmpty())
+                cancel->setText(question.cancelCaption);
+        }
+        QPushButton *alternate = nullptr;
+        if (!question.alternateCaption.isEmpty())
+            alternate = box.addButton(question.alternateCaption, QMessageBox::ActionRole);
+        box.setDefaultButton(action);
+        if (cancel)
+            box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == action)
+            return Answer::Action;
+        if (alternate && box.clickedButton() == alternate)
+            return Answer::Alternate;
+        return Answer::Cancel;
+    }
+
+    void beep() override { QApplication::beep(); }
 };
 
 } // namespace
@@ -37,13 +92,23 @@ void MessageBoxes::setInstance(MessageBoxes *boxes)
     Seam<MessageBoxes>::install(boxes);
 }
 
-bool ScriptedMessageBoxes::askYesNo(const QString &text, bool)
+bool ScriptedMessageBoxes::askYesNo(const QString &text, bool yesIsDefault)
 {
     shown.append(text);
+    records.append({Kind::YesNo, text, yesIsDefault});
     return m_answers.isEmpty() ? false : m_answers.takeFirst();
 }
 
 void ScriptedMessageBoxes::notice(const QString &text)
 {
     shown.append(text);
+    records.append({Kind::Notice, text, false});
+}
+
+MessageBoxes::Answer ScriptedMessageBoxes::askQuestion(const Question &question)
+{
+    shown.append(question.message);
+    records.append({Kind::Question, question.message, false});
+    questions.append(question);
+    return m_questionAnswers.isEmpty() ? Answer::Cancel : m_questionAnswers.takeFirst();
 }

@@ -29,3 +29,12 @@ void PushButton::setDefaultButton(bool isDefault)
     m_default = isDefault;
     QPushButton::setDefault(isDefault);
 }
+
+void PushButton::setCancelButton(bool isCancel)
+{
+    if (isCancel)
+        for (PushButton *other : window()->findChildren<PushButton *>())
+            if (other != this)
+                other->m_cancel = false;
+    m_cancel = isCancel;
+}

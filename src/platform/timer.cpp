@@ -1,20 +1,30 @@
 #include "platform/timer.h"
 
+#include <QPointer>
+
+namespace {
+bool manual = false;
+
+QList<QPointer<Timer>> &allTimers()
+{
+    static QList<QPointer<Timer>> timers;
+    return timers;
+}
+} // namespace
+
 Timer::Timer(QObject *parent)
     : QObject(parent)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Timer::fired);
+    allTimers().removeAll(QPointer<Timer>());
+    allTimers().append(this);
 }
 
 void Timer::setMode(Mode mode)
 {
     m_mode = mode;
-    m_timer.stop();
-    if (mode == Off)
-        return;
-    m_timer.setSingleShot(mode == Single);
-    m_timer.start(m_period);
+    restart();
 }
 
 void Timer::setPeriod(int ms)
@@ -22,6 +32,15 @@ void Timer::setPeriod(int ms)
     m_period = ms;
     if (m_timer.isActive())
         m_timer.start(m_period);
+}
+
+void Timer::restart()
+{
+    m_timer.stop();
+    if (m_mode == Off || manual)
+        return;
+    m_timer.setSingleShot(m_mode == Single);
+    m_timer.start(m_period);
 }
 
 void Timer::fire()
@@ -38,4 +57,19 @@ void Timer::fired()
     }
     if (Action)
         Action(this);
+}
+
+void Timer::setManualForTesting(bool on)
+{
+    if (manual == on)
+        return;
+    manual = on;
+    for (const QPointer<Timer> &timer : allTimers())
+        if (timer)
+            timer->restart();
+}
+
+bool Timer::isManual()
+{
+    return manual;
 }

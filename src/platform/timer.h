@@ -8,6 +8,9 @@
 // single or repeating starts it afresh; a single shot turns itself off when it
 // fires. Setting the period does not start a timer (a running one starts its
 // period anew).
+//
+// In manual mode (tests) no timer runs by itself: a timer that is not off
+// runs its handler only when fire() is called.
 class Timer : public QObject
 {
     Q_OBJECT
@@ -22,13 +25,20 @@ public:
     void setMode(Mode mode);
     int period() const { return m_period; }
     void setPeriod(int ms);
-    bool isRunning() const { return m_timer.isActive(); }
+    // Whether the timer is on (single or repeating) and so will fire.
+    bool isRunning() const { return m_mode != Off; }
 
-    // Fires the timer now, as if its period had run out (tests).
+    // Fires the timer now, as if its period had run out; nothing when it is off.
     void fire();
+
+    // Test hook: from now on no timer counts real time (or every timer does
+    // again); timers already started stop or start counting accordingly.
+    static void setManualForTesting(bool manual);
+    static bool isManual();
 
 private:
     void fired();
+    void restart();
 
     QTimer m_timer;
     Mode m_mode = Off;

@@ -3,12 +3,12 @@
 #include "platform/combo_box.h"
 #include "platform/push_button.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QWindowStateChangeEvent>
+#include <utility>
 
 namespace {
 QList<QPointer<Window>> &registry()
@@ -25,9 +25,10 @@ Window::Window(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_content->setObjectName(QStringLiteral("content"));
     setCentralWidget(m_content);
-    // One filter on the application sees both the content area's resizes and
-    // the key presses of every control of the window.
-    qApp->installEventFilter(this);
+    // The content area's resizes are the window's Resized events. Key presses
+    // that no control takes (a multi-line text area takes Return) come up to
+    // the window itself (keyPressEvent).
+    m_content->installEventFilter(this);
     registry().append(this);
 }
 
@@ -120,6 +121,21 @@ PushButton *Window::defaultButton() const
     return nullptr;
 }
 
+PushButton *Window::cancelButton() const
+{
+    for (PushButton *b : m_content->findChildren<PushButton *>())
+        if (b->isCancelButton())
+            return b;
+    return nullptr;
+}
+
+void Window::showModal(std::function<void()> whenClosed)
+{
+    m_whenClosed = std::move(whenClosed);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
 void Window::closeEvent(QCloseEvent *event)
 {
     if (m_closing) {
@@ -130,6 +146,8 @@ void Window::closeEvent(QCloseEvent *event)
     Event_Close();
     m_closed = true;
     event->accept();
+    if (auto whenClosed = std::exchange(m_whenClosed, {}))
+        whenClosed();
 }
 
 void Window::changeEvent(QEvent *event)
@@ -142,23 +160,31 @@ void Window::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    PushButton *button = nullptr;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button = defaultButton();
+        break;
+    case Qt::Key_Escape:
+        button = cancelButton();
+        break;
+    default:
+        break;
+    }
+    if (button && button->isVisible() && button->isEnabled()) {
+        button->push();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 bool Window::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_content && event->type() == QEvent::Resize) {
-        if (m_opened && !m_closed)
-            Event_Resized();
-        return false;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->window() == this && isActiveWindow()) {
-            PushButton *button = defaultButton();
-            if (button && button->isVisible() && button->isEnabled()) {
-                button->push();
-                return true;
-            }
-        }
-    }
+    if (watched == m_content && event->type() == QEvent::Resize && m_opened && !m_closed)
+        Event_Resized();
     return false;
 }

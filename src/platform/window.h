@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 class PushButton;
 
@@ -10,6 +11,11 @@ class PushButton;
 // methods: Event_Open runs once the form is built (after the Open events of
 // its drop-downs), Event_Close when it closes, Event_Resized after every
 // change of size, Event_Restore when it comes back from being minimised.
+//
+// Keys: Return and Enter push the window's default button, from any of its
+// controls but a multi-line text area (which takes them as line breaks);
+// Escape pushes its cancel button. Either only while that button is visible
+// and enabled.
 class Window : public QMainWindow
 {
     Q_OBJECT
@@ -35,6 +41,11 @@ public:
     void setContentMaximumSize(int width, int height);
 
     PushButton *defaultButton() const;
+    PushButton *cancelButton() const;
+
+    // Shows the window application-modal and returns at once; whenClosed runs
+    // once, after the window has closed (after its Event_Close).
+    void showModal(std::function<void()> whenClosed = {});
 
     // Every window open at this moment, oldest first.
     static QList<Window *> openWindows();
@@ -47,6 +58,7 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -54,4 +66,5 @@ private:
     bool m_opened = false;
     bool m_closed = false;
     bool m_closing = false;
+    std::function<void()> m_whenClosed;
 };

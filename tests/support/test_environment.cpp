@@ -1,6 +1,7 @@
 #include "support/test_environment.h"
 
 #include "platform/shuffle.h"
+#include "platform/timer.h"
 
 #include <QDir>
 
@@ -11,7 +12,9 @@ TestEnvironment::TestEnvironment()
     MessageBoxes::setInstance(&messages);
     Speech::setInstance(&speech);
     HotKeys::setInstance(&hotKeys);
+    Keyboard::setInstance(&keyboard);
     Shuffle::setSeedForTesting(20261212);
+    Timer::setManualForTesting(true);
 }
 
 TestEnvironment::~TestEnvironment()
@@ -19,7 +22,9 @@ TestEnvironment::~TestEnvironment()
     MessageBoxes::setInstance(nullptr);
     Speech::setInstance(nullptr);
     HotKeys::setInstance(nullptr);
+    Keyboard::setInstance(nullptr);
     Shuffle::useSystemGenerator();
+    Timer::setManualForTesting(false);
     if (m_oldConfigHome.isEmpty())
         qunsetenv("XDG_CONFIG_HOME");
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/hot_keys.h"
+#include "platform/keyboard.h"
 #include "platform/message_boxes.h"
 #include "platform/speech.h"
 
@@ -8,8 +9,9 @@
 
 // Puts the program's services behind their test doubles for one test: an
 // empty preferences folder in a temporary XDG_CONFIG_HOME, scripted message
-// boxes, recorded speech, fake hot keys and a fixed shuffle seed. Restores the
-// system services when it goes.
+// boxes, recorded speech, fake hot keys, a fake keyboard, a fixed shuffle
+// seed, and timers that run only when a test fires them. Restores the system
+// services when it goes.
 class TestEnvironment
 {
 public:
@@ -23,6 +25,7 @@ public:
     ScriptedMessageBoxes messages;
     RecordingSpeech speech;
     FakeHotKeys hotKeys;
+    FakeKeyboard keyboard;
 
 private:
     QTemporaryDir m_dir;
