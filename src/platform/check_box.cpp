@@ -3,8 +3,8 @@
 CheckBox::CheckBox(QWidget *parent)
     : QCheckBox(parent)
 {
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (Action)
+    connect(this, &QAbstractButton::toggled, this, [this] {
+        if (!m_settingFromCode && Action)
             Action(this);
     });
 }
@@ -18,7 +18,7 @@ void CheckBox::setValue(bool value)
 
 void CheckBox::setInitialValue(bool value)
 {
-    const bool blocked = blockSignals(true);
+    m_settingFromCode = true;
     setChecked(value);
-    blockSignals(blocked);
+    m_settingFromCode = false;
 }

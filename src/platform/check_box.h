@@ -3,8 +3,9 @@
 #include <QCheckBox>
 #include <functional>
 
-// A check box. The user's click and every setValue() from code run Action,
-// also when the value does not change.
+// A check box. Every change by the user (a click, the keyboard, the
+// accessibility tree's toggle action) runs Action once, and so does every
+// setValue() from code, also when the value does not change.
 class CheckBox : public QCheckBox
 {
     Q_OBJECT
@@ -17,4 +18,7 @@ public:
     void setValue(bool value);
     // Sets the state without running Action (the form's own settings).
     void setInitialValue(bool value);
+
+private:
+    bool m_settingFromCode = false;
 };

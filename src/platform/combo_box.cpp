@@ -1,7 +1,5 @@
 #include "platform/combo_box.h"
 
-#include <QLineEdit>
-
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
 {
@@ -14,25 +12,40 @@ ComboBox::ComboBox(QWidget *parent)
             runTextChanged();
     });
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_settingFromCode && Change)
-            Change(this);
+        if (!m_settingFromCode)
+            choiceMade();
     });
 }
 
 void ComboBox::runTextChanged()
 {
+    m_lastText = currentText();
     if (TextChanged)
         TextChanged(this);
 }
 
+void ComboBox::choiceMade()
+{
+    // An editable box has already reported its new text through its line
+    // edit; one that is not editable reports it here, before the choice.
+    if (!isEditable() && currentText() != m_lastText)
+        runTextChanged();
+    if (Change)
+        Change(this);
+}
+
 void ComboBox::setText(const QString &newText)
 {
-    if (newText == currentText())
+    const QString before = currentText();
+    if (newText == before)
         return;
     m_settingFromCode = true;
-    setEditText(newText);
+    setCurrentIndex(findText(newText, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (isEditable())
+        setEditText(newText);
     m_settingFromCode = false;
-    runTextChanged();
+    if (currentText() != before)
+        runTextChanged();
 }
 
 void ComboBox::setListIndex(int index)
@@ -58,7 +71,8 @@ void ComboBox::addRow(const QString &item)
     // Adding the first item chooses nothing and leaves the text as it was.
     if (wasEmpty) {
         setCurrentIndex(-1);
-        setEditText(keep);
+        if (isEditable())
+            setEditText(keep);
     }
     m_settingFromCode = false;
 }
@@ -68,8 +82,10 @@ void ComboBox::deleteAllRows()
     m_settingFromCode = true;
     const QString keep = currentText();
     clear();
-    setEditText(keep);
+    if (isEditable())
+        setEditText(keep);
     m_settingFromCode = false;
+    m_lastText = currentText();
 }
 
 void ComboBox::setInitialItems(const QStringList &items, int index)
@@ -79,7 +95,10 @@ void ComboBox::setInitialItems(const QStringList &items, int index)
     addItems(items);
     if (index >= 0 && index < count())
         setCurrentIndex(index);
-    else
+    else if (isEditable())
         setEditText(QString());
+    else
+        setCurrentIndex(-1);
     m_settingFromCode = false;
+    m_lastText = currentText();
 }

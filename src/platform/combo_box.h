@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <functional>
 
-// An editable drop-down. Change runs when the chosen item changes, TextChanged
-// when the text changes; a new choice changes the text first. Setting the text
-// from code runs TextChanged only, never Change, and only when it changes;
-// setting the chosen item from code runs them as a user's choice would.
-// Filling the list from code runs no handler. Open runs once, when the
-// window opens.
+// A drop-down, editable unless setEditable(false) makes it a choice from its
+// list only. Change runs when the chosen item changes, TextChanged when the
+// text changes; a new choice changes the text first. Setting the text from
+// code runs TextChanged only, never Change, and only when the text changes;
+// the chosen item becomes the first item with that text, or none (-1) when no
+// item has it (a box that is not editable then shows no text). Setting the
+// chosen item from code runs the handlers as a user's choice would. Filling
+// the list from code runs no handler. Open runs once, when the window opens.
 class ComboBox : public QComboBox
 {
     Q_OBJECT
@@ -34,5 +36,7 @@ public:
 
 private:
     void runTextChanged();
+    void choiceMade();
     bool m_settingFromCode = false;
+    QString m_lastText; // the text TextChanged last reported, for boxes that are not editable
 };

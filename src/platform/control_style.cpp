@@ -10,10 +10,10 @@ const char *const kTextFont = "textFont";
 const char *const kBold = "bold";
 } // namespace
 
-void ControlStyle::setup(QWidget *control, const QString &name, int index, const QString &caption)
+void ControlStyle::setup(QWidget *control, const QString &name, int index)
 {
     setup(static_cast<QObject *>(control), name, index);
-    control->setAccessibleName(caption.isEmpty() ? name : caption);
+    control->setAccessibleDescription(name);
 }
 
 void ControlStyle::setup(QObject *control, const QString &name, int index)

@@ -18,10 +18,11 @@ public:
     static constexpr int NoIndex = INT_MIN;
     static constexpr double DefaultTextSize = 12.0;
 
-    // Names the control, gives it its index (NoIndex outside an array) and an
-    // accessible name: its caption, or its name where it has none.
-    static void setup(QWidget *control, const QString &name, int index = NoIndex,
-                      const QString &caption = QString());
+    // Names the control and gives it its index (NoIndex outside an array).
+    // Its name is also its accessible description; its accessible name is left
+    // to Qt, which reads what the control shows now (a label's or a button's
+    // text, a drop-down's current text), so it never goes stale.
+    static void setup(QWidget *control, const QString &name, int index = NoIndex);
     static void setup(QObject *control, const QString &name, int index = NoIndex);
     static int index(const QObject *control);
 

@@ -13,6 +13,8 @@ RadioButton::RadioButton(QWidget *parent)
 
 void RadioButton::setValue(bool value)
 {
+    if (!value && isChecked() && group() && group()->exclusive())
+        return;
     setInitialValue(value);
     if (Action)
         Action(this);
@@ -27,6 +29,7 @@ void RadioButton::setInitialValue(bool value)
 
 void RadioButton::joinGroup(GroupBox *group)
 {
-    setAutoExclusive(false);
+    // The group makes the buttons exclusive; the buttons stay auto-exclusive
+    // too (the group overrides it), so assistive technology sees radio buttons.
     group->buttonGroup()->addButton(this);
 }

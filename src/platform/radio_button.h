@@ -5,8 +5,10 @@
 
 class GroupBox;
 
-// A radio button of an exclusive group. setValue() from code runs Action every
-// time; a user's choice runs Action of the newly selected button only.
+// A radio button of an exclusive group. setValue(true) from code runs Action
+// every time; a user's choice runs Action of the newly selected button only.
+// setValue(false) on the group's chosen button changes nothing and runs
+// nothing: a group always keeps one button chosen.
 class RadioButton : public QRadioButton
 {
     Q_OBJECT

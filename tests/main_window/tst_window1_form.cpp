@@ -16,6 +16,7 @@
 #include "support/test_environment.h"
 
 #include <QSet>
+#include <QAccessible>
 #include <QTest>
 
 namespace {
@@ -157,9 +158,51 @@ private slots:
         QCOMPARE(m_w->StartGame(), found(QStringLiteral("StartGame"), NoIndex));
         QCOMPARE(m_w->Banner(), found(QStringLiteral("Banner"), NoIndex));
         QCOMPARE(m_w->Skip(), found(QStringLiteral("Skip"), NoIndex));
-        QCOMPARE(m_w->Digit(0)->accessibleName(), QStringLiteral("1"));
-        QCOMPARE(m_w->StaticText14()->accessibleName(), QStringLiteral("StaticText14"));
-        QCOMPARE(m_w->WildNum()->accessibleName(), QStringLiteral(" Wild No"));
+    }
+
+    // Assistive technology reads what each control shows now, finds it by its
+    // form name (the description), and sees the Auto and Manual buttons as
+    // radio buttons.
+    void accessibility()
+    {
+        const auto name = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+        const auto described = [](QWidget *w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+        };
+        QCOMPARE(name(m_w->Digit(0)), QStringLiteral("1"));
+        QCOMPARE(name(m_w->WildNum()), QStringLiteral(" Wild No"));
+        QCOMPARE(described(m_w->StaticText14()), QStringLiteral("StaticText14"));
+        QCOMPARE(described(m_w->Digit(3)), QStringLiteral("Digit"));
+        QCOMPARE(described(m_w->StartGame()), QStringLiteral("StartGame"));
+        QCOMPARE(described(m_w->Slider1()), QStringLiteral("Slider1"));
+
+        // The texts change as a game would change them, and go back after.
+        struct Text
+        {
+            QWidget *control;
+            std::function<QString()> get;
+            std::function<void(const QString &)> set;
+            QString during;
+        };
+        const auto label = [](Label *l, const char *during) {
+            return Text{l, [l] { return l->text(); }, [l](const QString &t) { l->setText(t); }, QString::fromUtf8(during)};
+        };
+        PushButton *start = m_w->StartGame();
+        const QList<Text> texts{label(m_w->StaticText14(), "     $25"), label(m_w->NoBalls(), "17"),
+                                label(m_w->NextBall(), ""),
+                                {start, [start] { return start->text(); }, [start](const QString &t) { start->setText(t); },
+                                 QStringLiteral("Pause Bingo")}};
+        for (const Text &t : texts) {
+            const QString before = t.get();
+            t.set(t.during);
+            QCOMPARE(name(t.control), t.during);
+            t.set(before);
+            QCOMPARE(name(t.control), before);
+        }
+
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_w->MyAuto())->role(), QAccessible::RadioButton);
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_w->MyManual())->role(), QAccessible::RadioButton);
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_w->Speedy())->role(), QAccessible::CheckBox);
     }
 
     void geometry_data()

@@ -8,6 +8,10 @@
 #include "platform/timer.h"
 #include "platform/window.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
 
@@ -27,11 +31,15 @@ struct Fixture
     ComboBox *combo = new ComboBox(window.content());
     Canvas *cell = new Canvas(window.content());
     PushButton *button = new PushButton(window.content());
+    PushButton *other = new PushButton(window.content());
+    ComboBox *choice = new ComboBox(window.content());
+    QPlainTextEdit *textArea = new QPlainTextEdit(window.content());
     Timer *timer = new Timer(&window);
     bool cellTakes = true;
 
     Fixture()
     {
+        Timer::setManualForTesting(true);
         check->setText(QStringLiteral("Check"));
         check->setGeometry(10, 10, 100, 20);
         group->setGeometry(10, 40, 200, 30);
@@ -41,6 +49,11 @@ struct Fixture
         combo->setGeometry(10, 110, 150, 20);
         cell->setGeometry(10, 140, 40, 40);
         button->setGeometry(10, 190, 100, 24);
+        other->setGeometry(120, 190, 100, 24);
+        choice->setGeometry(170, 110, 100, 20);
+        textArea->setGeometry(10, 220, 200, 30);
+        choice->setEditable(false);
+        choice->setInitialItems({QStringLiteral("38"), QStringLiteral("39")}, 0);
         radioA->joinGroup(group);
         radioB->joinGroup(group);
         radioA->setInitialValue(true);
@@ -60,14 +73,22 @@ struct Fixture
         };
         cell->MouseUp = [this](Canvas *, int, int) { log << QStringLiteral("cell MouseUp"); };
         button->Action = [this](PushButton *) { log << QStringLiteral("button Action"); };
+        other->Action = [this](PushButton *) { log << QStringLiteral("other Action"); };
+        choice->Change = [this](ComboBox *) { log << QStringLiteral("choice Change"); };
+        choice->TextChanged = [this](ComboBox *b) { log << QStringLiteral("choice TextChanged ") + b->text(); };
         timer->Action = [this](Timer *) { log << QStringLiteral("timer Action"); };
 
         window.resize(300, 260);
         window.show();
         window.activateWindow();
     }
+    ~Fixture() { Timer::setManualForTesting(false); }
 
     void pressReturn() { QTest::keyClick(check, Qt::Key_Return); }
+    void noteCombo(ComboBox *box)
+    {
+        log << QStringLiteral("index %1 text %2").arg(box->listIndex()).arg(box->text());
+    }
     void noteTimer()
     {
         const QLatin1String state(timer->isRunning() ? "running" : "stopped");
@@ -129,10 +150,68 @@ const QMap<QString, Scenario> &scenarios()
          [](Fixture &f) {
              f.timer->setPeriod(10);
              f.timer->setMode(Timer::Single);
-             if (!QTest::qWaitFor([&f] { return !f.log.isEmpty(); }, 2000))
-                 f.log << QStringLiteral("timer did not fire");
-             QTest::qWait(60);
              f.noteTimer();
+             f.timer->fire();
+             f.timer->fire();
+             f.noteTimer();
+         }},
+        {"repeating timer",
+         [](Fixture &f) {
+             f.timer->setMode(Timer::Multiple);
+             f.timer->fire();
+             f.timer->fire();
+             f.noteTimer();
+             f.timer->setMode(Timer::Off);
+             f.timer->fire();
+         }},
+        {"radio button unset from code",
+         [](Fixture &f) {
+             f.radioA->setValue(false);
+             f.log << QStringLiteral("A %1 B %2").arg(f.radioA->value()).arg(f.radioB->value());
+         }},
+        {"check box toggled through accessibility",
+         [](Fixture &f) {
+             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.check);
+             iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+             f.log << QStringLiteral("checked %1").arg(f.check->value());
+         }},
+        {"drop-down text naming no item, then the old item chosen again",
+         [](Fixture &f) {
+             f.combo->setText(QStringLiteral("free text"));
+             f.noteCombo(f.combo);
+             f.combo->setListIndex(0);
+             f.noteCombo(f.combo);
+         }},
+        {"drop-down text naming an item",
+         [](Fixture &f) {
+             f.combo->setText(QStringLiteral("two"));
+             f.noteCombo(f.combo);
+         }},
+        {"drop-down changed by the user",
+         [](Fixture &f) {
+             f.combo->setFocus();
+             QTest::keyClick(f.combo, Qt::Key_Down);
+         }},
+        {"slider changed by the user",
+         [](Fixture &f) {
+             f.slider->setFocus();
+             QTest::keyClick(f.slider, Qt::Key_Right);
+             f.log << QString::number(f.slider->value());
+         }},
+        {"choice-only drop-down set to an item's text",
+         [](Fixture &f) {
+             f.choice->setText(QStringLiteral("39"));
+             f.noteCombo(f.choice);
+         }},
+        {"choice-only drop-down set to another text",
+         [](Fixture &f) {
+             f.choice->setText(QStringLiteral("4"));
+             f.noteCombo(f.choice);
+         }},
+        {"choice-only drop-down changed by the user",
+         [](Fixture &f) {
+             f.choice->setFocus();
+             QTest::keyClick(f.choice, Qt::Key_Down);
          }},
         {"button pushed from code", [](Fixture &f) { f.button->push(); }},
         {"Return with a visible enabled default button",
@@ -153,6 +232,50 @@ const QMap<QString, Scenario> &scenarios()
              f.pressReturn();
          }},
         {"Return without a default button", [](Fixture &f) { f.pressReturn(); }},
+        {"keypad Enter",
+         [](Fixture &f) {
+             f.button->setDefaultButton(true);
+             QTest::keyClick(f.slider, Qt::Key_Enter, Qt::KeypadModifier);
+         }},
+        {"Return from a drop-down's text",
+         [](Fixture &f) {
+             f.button->setDefaultButton(true);
+             QTest::keyClick(f.combo->lineEdit(), Qt::Key_Return);
+         }},
+        {"Return in a multi-line text area",
+         [](Fixture &f) {
+             f.button->setDefaultButton(true);
+             f.textArea->setFocus();
+             QTest::keyClick(f.textArea, Qt::Key_Return);
+             f.log << QStringLiteral("lines %1").arg(f.textArea->blockCount());
+         }},
+        {"one default button taking the mark from another",
+         [](Fixture &f) {
+             f.button->setDefaultButton(true);
+             f.other->setDefaultButton(true);
+             f.log << QStringLiteral("button %1 other %2").arg(f.button->isDefaultButton()).arg(f.other->isDefaultButton());
+             f.pressReturn();
+         }},
+        {"Escape with a cancel button",
+         [](Fixture &f) {
+             f.button->setDefaultButton(true);
+             f.other->setCancelButton(true);
+             QTest::keyClick(f.check, Qt::Key_Escape);
+         }},
+        {"Escape with a disabled cancel button",
+         [](Fixture &f) {
+             f.other->setCancelButton(true);
+             f.other->setEnabled(false);
+             QTest::keyClick(f.check, Qt::Key_Escape);
+         }},
+        {"Escape without a cancel button", [](Fixture &f) { QTest::keyClick(f.check, Qt::Key_Escape); }},
+        {"Return and Escape on a button that is both",
+         [](Fixture &f) {
+             f.other->setDefaultButton(true);
+             f.other->setCancelButton(true);
+             f.pressReturn();
+             QTest::keyClick(f.check, Qt::Key_Escape);
+         }},
     };
     return all;
 }
@@ -191,12 +314,32 @@ private slots:
         row("press taken by a canvas", {"cell MouseDown", "cell MouseUp"});
         row("press refused by a canvas", {"cell MouseDown"});
         row("timer period set", {"timer stopped mode 0"});
-        row("single-shot timer fires once", {"timer Action", "timer stopped mode 0"});
+        row("single-shot timer fires once", {"timer running mode 1", "timer Action", "timer stopped mode 0"});
+        row("repeating timer", {"timer Action", "timer Action", "timer running mode 2"});
+        row("radio button unset from code", {"A 1 B 0"});
+        row("check box toggled through accessibility", {"check Action", "checked 1"});
+        row("drop-down text naming no item, then the old item chosen again",
+            {"combo TextChanged free text", "index -1 text free text", "combo TextChanged one", "combo Change",
+             "index 0 text one"});
+        row("drop-down text naming an item", {"combo TextChanged two", "index 1 text two"});
+        row("drop-down changed by the user", {"combo TextChanged two", "combo Change"});
+        row("slider changed by the user", {"slider ValueChanged", "51"});
+        row("choice-only drop-down set to an item's text", {"choice TextChanged 39", "index 1 text 39"});
+        row("choice-only drop-down set to another text", {"choice TextChanged ", "index -1 text "});
+        row("choice-only drop-down changed by the user", {"choice TextChanged 39", "choice Change"});
         row("button pushed from code", {"button Action"});
         row("Return with a visible enabled default button", {"button Action"});
         row("Return with a hidden default button", {});
         row("Return with a disabled default button", {});
         row("Return without a default button", {});
+        row("keypad Enter", {"button Action"});
+        row("Return from a drop-down's text", {"button Action"});
+        row("Return in a multi-line text area", {"lines 2"});
+        row("one default button taking the mark from another", {"button 0 other 1", "other Action"});
+        row("Escape with a cancel button", {"other Action"});
+        row("Escape with a disabled cancel button", {});
+        row("Escape without a cancel button", {});
+        row("Return and Escape on a button that is both", {"other Action", "other Action"});
     }
 
     void rules()
@@ -206,6 +349,39 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         scenarios().value(QString::fromLatin1(QTest::currentDataTag()))(f);
         QCOMPARE(f.log, ran);
+    }
+
+    // Return pushes the default button of the window whose control has the
+    // key, never another window's.
+    void keysStayInTheirWindow()
+    {
+        Fixture a;
+        Fixture b;
+        a.button->setDefaultButton(true);
+        b.button->setDefaultButton(true);
+        b.window.move(400, 0);
+        QTest::keyClick(a.check, Qt::Key_Return);
+        QCOMPARE(a.log, QStringList{QStringLiteral("button Action")});
+        QCOMPARE(b.log, QStringList());
+    }
+
+    // A modal show returns at once; what follows it runs when the window has
+    // closed, after the window's own close handling, once.
+    void modalShowReportsTheClose()
+    {
+        struct Dialog : Window
+        {
+            QStringList *log;
+            void Event_Close() override { *log << QStringLiteral("Event_Close"); }
+        };
+        QStringList log;
+        auto *dialog = new Dialog;
+        dialog->log = &log;
+        dialog->showModal([&log] { log << QStringLiteral("closed"); });
+        QVERIFY(dialog->isModal());
+        QCOMPARE(log, QStringList());
+        dialog->close();
+        QCOMPARE(log, (QStringList{QStringLiteral("Event_Close"), QStringLiteral("closed")}));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "main_window/layout/window1.h"
 
+#include "app/game_facts.h"
 #include "app/menubar1.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
@@ -68,7 +69,7 @@ struct LabelSettings
 Label *makeLabel(QWidget *parent, const QString &name, int index, const LabelSettings &s)
 {
     auto *label = new Label(parent);
-    ControlStyle::setup(label, name, index, s.text);
+    ControlStyle::setup(label, name, index);
     if (s.size > 0)
         ControlStyle::setTextSize(label, s.size);
     place(label, s.box, s.tabIndex, true, s.visible);
@@ -98,7 +99,7 @@ PushButton *makeButton(QWidget *parent, const QString &name, Box box, const QStr
                        bool enabled, bool visible)
 {
     auto *button = new PushButton(parent);
-    ControlStyle::setup(button, name, NoIndex, caption);
+    ControlStyle::setup(button, name);
     place(button, box, tabIndex, enabled, visible);
     button->setText(caption);
     ControlStyle::setTextFont(button, QString::fromLatin1(HelveticaNeue));
@@ -110,7 +111,7 @@ CheckBox *makeCheckBox(QWidget *parent, const QString &name, Box box, const QStr
                        bool enabled, int tabIndex)
 {
     auto *box_ = new CheckBox(parent);
-    ControlStyle::setup(box_, name, NoIndex, caption);
+    ControlStyle::setup(box_, name);
     place(box_, box, tabIndex, enabled);
     box_->setText(caption);
     ControlStyle::setTextFont(box_, QString::fromLatin1(System));
@@ -123,7 +124,7 @@ RadioButton *makeRadioButton(QWidget *parent, GroupBox *group, const QString &na
                              const QString &caption, bool value, int tabIndex)
 {
     auto *button = new RadioButton(parent);
-    ControlStyle::setup(button, name, NoIndex, caption);
+    ControlStyle::setup(button, name);
     place(button, box, tabIndex);
     button->setText(caption);
     ControlStyle::setTextFont(button, QString::fromLatin1(System));
@@ -280,7 +281,7 @@ void Window1::_CreateControls0()
     m_Timer1 = makeTimer(this, "Timer1", 5000);
     m_Timer1->Action = [this](Timer *t) { Timer1_Action(t); };
 
-    m_Slider1 = makeSlider(c, "Slider1", {505, 360, 195, 19}, {0, 100, 50, 1, 20}, true, 89);
+    m_Slider1 = makeSlider(c, "Slider1", {505, 360, 195, 19}, {GameFacts::SpeedMin, GameFacts::SpeedMax, 50, 1, 20}, true, 89);
     m_Slider1->ValueChanged = [this](Slider *s) { Slider1_ValueChanged(s); };
 
     m_StaticText8 = makeLabel(c, "StaticText8", NoIndex,
@@ -345,10 +346,7 @@ void Window1::_CreateControls1()
     // Off the left edge, but it can take the focus.
     m_Dummy = makeComboBox(c, "Dummy", {-110, 504, 80, 20}, {}, true, 280);
 
-    QStringList quantities;
-    for (int n = 38; n <= 45; ++n)
-        quantities.append(QString::number(n));
-    m_SetupBalls = makeComboBox(c, "SetupBalls", {407, 272, 42, 20}, quantities, true, 281);
+    m_SetupBalls = makeComboBox(c, "SetupBalls", {407, 272, 42, 20}, GameFacts::setUpQuantities(), true, 281);
     m_SetupBalls->TextChanged = [this](ComboBox *b) { SetupBalls_TextChanged(b); };
     m_SetupBalls->Open = [this](ComboBox *b) { SetupBalls_Open(b); };
 
@@ -411,7 +409,7 @@ void Window1::_CreateControls2()
     m_DelayTimer = makeTimer(this, "DelayTimer", 10000);
     m_DelayTimer->Action = [this](Timer *t) { DelayTimer_Action(t); };
 
-    m_Slider2 = makeSlider(c, "Slider2", {505, 360, 195, 19}, {2, 15, 10, 1, 1}, false, 300);
+    m_Slider2 = makeSlider(c, "Slider2", {505, 360, 195, 19}, {GameFacts::CalledRateMin, GameFacts::CalledRateMax, 10, 1, 1}, false, 300);
     m_Slider2->ValueChanged = [this](Slider *s) { Slider2_ValueChanged(s); };
 
     m_EvenNumbers = makeCheckBox(c, "EvenNumbers", {243, 509, 59, 20}, "Even", false, true, 306);
