@@ -103,41 +103,41 @@ bool App::_FilePrint_Action()
     return false;
 }
 
-bool App::chooseBatchSize(int size)
+bool App::chooseBatchSize(const char *itemName)
 {
-    Module1::BatchSize = size;
-    MenuBar1::instance()->checkBatchSize(size);
+    Module1::BatchSize = MenuBar1::batchSizeOfItem(QLatin1String(itemName));
+    MenuBar1::instance()->checkBatchSize(Module1::BatchSize);
     return false;
 }
 
 bool App::_PrintBatchSizeBingoSheets_Action()
 {
-    return chooseBatchSize(1);
+    return chooseBatchSize("PrintBatchSizeBingoSheets");
 }
 
 bool App::_PrintBatchSizeBingoSheets1_Action()
 {
-    return chooseBatchSize(5);
+    return chooseBatchSize("PrintBatchSizeBingoSheets1");
 }
 
 bool App::_PrintBatchSizeBingoSheets2_Action()
 {
-    return chooseBatchSize(10);
+    return chooseBatchSize("PrintBatchSizeBingoSheets2");
 }
 
 bool App::_PrintBatchSizeBingoSheets3_Action()
 {
-    return chooseBatchSize(20);
+    return chooseBatchSize("PrintBatchSizeBingoSheets3");
 }
 
 bool App::_PrintBatchSizeBingoSheets4_Action()
 {
-    return chooseBatchSize(50);
+    return chooseBatchSize("PrintBatchSizeBingoSheets4");
 }
 
 bool App::_PrintBatchSizeBingoSheets5_Action()
 {
-    return chooseBatchSize(100);
+    return chooseBatchSize("PrintBatchSizeBingoSheets5");
 }
 
 bool App::_TarvellHelpAbout_Action()

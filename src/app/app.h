@@ -52,6 +52,6 @@ public:
     void BingoPrint();
 
 private:
-    bool chooseBatchSize(int size);
+    bool chooseBatchSize(const char *itemName);
     bool chooseFontColor(const QString &color);
 };

@@ -1,5 +1,6 @@
 #include "app/menubar1.h"
 
+#include "app/game_facts.h"
 #include "app/menu_builder.h"
 
 #include <algorithm>
@@ -36,39 +37,44 @@ MenuBar1::MenuBar1()
 }
 
 namespace {
-struct Choice
-{
-    const char *item;
-    int sheets;
-    const char *color;
-};
-const Choice BatchSizeItems[] = {{"PrintBatchSizeBingoSheets", 1, nullptr},  {"PrintBatchSizeBingoSheets1", 5, nullptr},
-                                 {"PrintBatchSizeBingoSheets2", 10, nullptr}, {"PrintBatchSizeBingoSheets3", 20, nullptr},
-                                 {"PrintBatchSizeBingoSheets4", 50, nullptr}, {"PrintBatchSizeBingoSheets5", 100, nullptr}};
-const Choice FontColorItems[] = {{"FontColorBlack", 0, "Black"}, {"FontColorBlue", 0, "Blue"}, {"FontColorGreen", 0, "Green"}};
+// The Batch Size items in menu order: item i stands for GameFacts::BatchSizes[i].
+const char *const BatchSizeItems[] = {"PrintBatchSizeBingoSheets",  "PrintBatchSizeBingoSheets1",
+                                      "PrintBatchSizeBingoSheets2", "PrintBatchSizeBingoSheets3",
+                                      "PrintBatchSizeBingoSheets4", "PrintBatchSizeBingoSheets5"};
+static_assert(std::size(BatchSizeItems) == GameFacts::BatchSizes.size());
 
-template <size_t N, class Match>
-bool checkOnly(MenuBar *bar, const Choice (&items)[N], Match matches)
+QString fontColorItem(const char *color)
 {
-    const Choice *chosen = std::find_if(std::begin(items), std::end(items), matches);
-    if (chosen == std::end(items))
-        return false;
-    for (const Choice &c : items)
-        bar->lookup(QString::fromLatin1(c.item))->setCheckedMark(&c == chosen);
-    return true;
+    return QStringLiteral("FontColor") + QLatin1String(color);
 }
 } // namespace
 
 bool MenuBar1::checkBatchSize(int sheets)
 {
-    return checkOnly(this, BatchSizeItems, [sheets](const Choice &c) { return c.sheets == sheets; });
+    const auto *chosen = std::find(GameFacts::BatchSizes.begin(), GameFacts::BatchSizes.end(), sheets);
+    if (chosen == GameFacts::BatchSizes.end())
+        return false;
+    for (size_t i = 0; i < GameFacts::BatchSizes.size(); ++i)
+        lookup(QLatin1String(BatchSizeItems[i]))->setCheckedMark(GameFacts::BatchSizes[i] == sheets);
+    return true;
+}
+
+int MenuBar1::batchSizeOfItem(const QString &itemName)
+{
+    for (size_t i = 0; i < GameFacts::BatchSizes.size(); ++i)
+        if (itemName == QLatin1String(BatchSizeItems[i]))
+            return GameFacts::BatchSizes[i];
+    return 0;
 }
 
 bool MenuBar1::checkFontColor(const QString &color)
 {
-    return checkOnly(this, FontColorItems, [&color](const Choice &c) {
-        return color.compare(QLatin1String(c.color), Qt::CaseInsensitive) == 0;
-    });
+    const GameFacts::FontColor *chosen = GameFacts::fontColor(color);
+    if (!chosen)
+        return false;
+    for (const GameFacts::FontColor &c : GameFacts::FontColors)
+        lookup(fontColorItem(c.name))->setCheckedMark(&c == chosen);
+    return true;
 }
 
 void MenuBar1::Untitled0()

@@ -23,6 +23,8 @@ public:
     // Checks the Batch Size item of that many sheets and unchecks the other
     // five; false, with no mark changed, for a size the menu does not offer.
     bool checkBatchSize(int sheets);
+    // The number of sheets a Batch Size item stands for; 0 for another name.
+    static int batchSizeOfItem(const QString &itemName);
     // Checks the Font Color item of that colour (any case) and unchecks the
     // other two; false, with no mark changed, for another text.
     bool checkFontColor(const QString &color);

@@ -1,9 +1,11 @@
 #include "app/preferences_file.h"
 
+#include "app/game_facts.h"
 #include "app/module1.h"
 #include "platform/preferences_folder.h"
 #include "platform/text_file.h"
 
+#include <algorithm>
 #include <limits>
 
 const QString PreferencesFile::FileName = QStringLiteral("tarvell4.txt");
@@ -35,8 +37,8 @@ void PreferencesFile::applyDefaults()
 {
     Module1::NormalRate = 50;
     Module1::CardNumber = 1;
-    Module1::BatchSize = 1;
-    Module1::SetUpNumber = QStringLiteral("40");
+    Module1::BatchSize = GameFacts::BatchSizes.front();
+    Module1::SetUpNumber = QString::number(GameFacts::SetUpDefault);
     Module1::SpeedyRate = 75;
     Module1::CalledRate = 10;
     Module1::BillboardSelected = QStringLiteral("False");
@@ -101,17 +103,14 @@ void PreferencesFile::apply(const QList<directiveClass> &directives)
 
 void PreferencesFile::clampToRanges()
 {
-    Module1::NormalRate = qBound(0, Module1::NormalRate, 100);
-    Module1::SpeedyRate = qBound(0, Module1::SpeedyRate, 100);
-    Module1::CalledRate = qBound(2, Module1::CalledRate, 15);
-    static const QList<int> batchSizes{1, 5, 10, 20, 50, 100};
-    if (!batchSizes.contains(Module1::BatchSize))
-        Module1::BatchSize = 1;
-    static const QStringList setUpNumbers{QStringLiteral("38"), QStringLiteral("39"), QStringLiteral("40"),
-                                          QStringLiteral("41"), QStringLiteral("42"), QStringLiteral("43"),
-                                          QStringLiteral("44"), QStringLiteral("45")};
-    if (!setUpNumbers.contains(Module1::SetUpNumber))
-        Module1::SetUpNumber = QStringLiteral("40");
+    using namespace GameFacts;
+    Module1::NormalRate = qBound(SpeedMin, Module1::NormalRate, SpeedMax);
+    Module1::SpeedyRate = qBound(SpeedMin, Module1::SpeedyRate, SpeedMax);
+    Module1::CalledRate = qBound(CalledRateMin, Module1::CalledRate, CalledRateMax);
+    if (std::find(BatchSizes.begin(), BatchSizes.end(), Module1::BatchSize) == BatchSizes.end())
+        Module1::BatchSize = BatchSizes.front();
+    if (!setUpQuantities().contains(Module1::SetUpNumber))
+        Module1::SetUpNumber = QString::number(SetUpDefault);
     if (Module1::CardNumber < 1)
         Module1::CardNumber = 1;
 }
@@ -140,6 +139,8 @@ bool extractDirectives(const QString &path)
     QStringList lines;
     const TextFile::ReadResult result = TextFile::readLines(path, lines);
     fileWasUnreadable = result == TextFile::ReadResult::Unreadable;
+    // Each reading starts a fresh list: entry 0 stays unused.
+    gDirectives = QList<directiveClass>(1);
     if (result != TextFile::ReadResult::Ok)
         return false;
     PreferencesFile::extractDirectives(lines, gDirectives);
@@ -149,9 +150,8 @@ bool extractDirectives(const QString &path)
 void loadPrefs()
 {
     PreferencesFile::applyDefaults();
-    const qsizetype first = gDirectives.size();
     if (extractDirectives(PreferencesFolder::filePath(PreferencesFile::FileName))) {
-        PreferencesFile::apply(gDirectives.mid(first));
+        PreferencesFile::apply(gDirectives.mid(1));
         PreferencesFile::clampToRanges();
     }
 }
@@ -160,6 +160,7 @@ void savePrefs(bool soundChecked)
 {
     if (fileWasUnreadable)
         return;
+    // A failed write keeps the old file; TextFile says why in the log.
     TextFile::writeLines(PreferencesFolder::filePath(PreferencesFile::FileName), PreferencesFile::lines(soundChecked));
 }
 

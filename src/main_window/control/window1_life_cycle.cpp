@@ -1,5 +1,6 @@
 #include "main_window/layout/window1.h"
 
+#include "app/game_facts.h"
 #include "app/menubar1.h"
 #include "app/module1.h"
 #include "app/preferences_file.h"
@@ -48,8 +49,8 @@ void Window1::Event_Open()
         MyManual()->setValue(true);
     ClickMode()->setValue(Module1::ModeIsClick);
 
-    if (!sameText(Module1::FontColor, "Blue") && !sameText(Module1::FontColor, "Green"))
-        Module1::FontColor = QStringLiteral("Black");
+    if (!GameFacts::fontColor(Module1::FontColor))
+        Module1::FontColor = QLatin1String(GameFacts::FontColors.front().name);
     MenuBar1::instance()->checkFontColor(Module1::FontColor);
     UpdateFont();
 
@@ -83,13 +84,8 @@ void Window1::BloomTimer_Action(Timer *)
 
 void Window1::UpdateFont()
 {
-    const QString &color = Module1::FontColor;
-    if (sameText(color, "Black"))
-        Module1::C = 0x000000;
-    else if (sameText(color, "Blue"))
-        Module1::C = 0x0000FF;
-    else if (sameText(color, "Green"))
-        Module1::C = 0x089801;
+    if (const GameFacts::FontColor *color = GameFacts::fontColor(Module1::FontColor))
+        Module1::C = color->rgb;
     const QColor c = QColor::fromRgb(Module1::C);
     for (Label *label : {StaticText1(), StaticText2(), StaticText3(), StaticText4(), StaticText5(), StaticText14(),
                          StaticText16(), NoBalls(), ThisCall(), Speed(), NextBall(), Banner()})
