@@ -156,12 +156,12 @@ void loadPrefs()
     }
 }
 
-void savePrefs(bool soundChecked)
+bool savePrefs(bool soundChecked)
 {
     if (fileWasUnreadable)
-        return;
+        return false;
     // A failed write keeps the old file; TextFile says why in the log.
-    TextFile::writeLines(PreferencesFolder::filePath(PreferencesFile::FileName), PreferencesFile::lines(soundChecked));
+    return TextFile::writeLines(PreferencesFolder::filePath(PreferencesFile::FileName), PreferencesFile::lines(soundChecked));
 }
 
 } // namespace prefModule

@@ -50,7 +50,8 @@ inline bool SkipSelected = false;
 bool extractDirectives(const QString &path);
 // Reads the file and sets the eleven settings of Module1.
 void loadPrefs();
-// Writes the file; the Sound setting is the state of the Sound box.
-// A file that exists but could not be read is left as it is.
-void savePrefs(bool soundChecked);
+// Writes the file; the Sound setting is the state of the Sound box. A file
+// that exists but could not be read is left as it is, and so is the old file
+// when the new one cannot be written whole. True when the file was written.
+bool savePrefs(bool soundChecked);
 } // namespace prefModule

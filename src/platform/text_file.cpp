@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSaveFile>
+
+Q_LOGGING_CATEGORY(lcFiles, "tarvell.files")
 
 TextFile::ReadResult TextFile::readLines(const QString &path, QStringList &lines)
 {
@@ -36,18 +39,28 @@ bool TextFile::writeLines(const QString &path, const QStringList &lines)
     if (path.isEmpty())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcFiles, "Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return false;
+    }
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile buffers what it is given: a full disk shows only when the
+    // buffer goes out, so flush and look before the new file may replace the
+    // old one. Any failure leaves the old file as it was.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        qCWarning(lcFiles, "Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        qCWarning(lcFiles, "Cannot save %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        return false;
+    }
+    return true;
 }
 
 QString TextFile::oneLine(QString value)

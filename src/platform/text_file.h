@@ -17,8 +17,9 @@ public:
     static QStringList splitLines(QString text);
 
     // Writes the lines, each ended by LF, through a temporary file that
-    // replaces the old one only when everything was written. False when
-    // nothing was written.
+    // replaces the old one only when everything was written and flushed.
+    // False (logged under "tarvell.files") when anything failed: the file is
+    // then exactly as it was before.
     static bool writeLines(const QString &path, const QStringList &lines);
 
     // A value that the operator typed, made safe to store in one line:

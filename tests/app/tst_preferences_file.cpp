@@ -1,12 +1,12 @@
 #include "app/module1.h"
 #include "app/preferences_file.h"
+#include "support/child_process.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 
 // The preferences file as the operator's settings live in it between runs.
 class PreferencesFileTest : public QObject
@@ -15,7 +15,8 @@ class PreferencesFileTest : public QObject
 
 private:
     QTemporaryDir m_home;
-    QString path() const { return QDir(m_home.path()).filePath(QStringLiteral("tarvell/tarvell4.txt")); }
+    QString folder() const { return QDir(m_home.path()).filePath(QStringLiteral("tarvell")); }
+    QString path() const { return QDir(folder()).filePath(QStringLiteral("tarvell4.txt")); }
 
     void writeFile(const QByteArray &bytes)
     {
@@ -159,28 +160,71 @@ private slots:
         QCOMPARE(lines.at(7), QByteArray("#Mode Auto #CardNumber 9"));
     }
 
+    // The child that reads and writes runs without root's rights, so the file
+    // is unreadable to it whoever runs the test; its folder stays writable,
+    // so only the rule keeps the file.
     void anUnreadableFileIsNeverOverwritten()
     {
-        if (geteuid() == 0)
-            QSKIP("root reads every file");
         writeFile("#NormalRate 10\n");
+        QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+        QFile::setPermissions(folder(), QFileDevice::Permissions(0x7777));
         QFile::setPermissions(path(), QFileDevice::WriteOwner);
-        prefModule::loadPrefs();
-        QCOMPARE(settings(), QString::fromLatin1(Defaults));
-        prefModule::savePrefs(true);
+        const int result = runInChild(
+            [] {
+                prefModule::loadPrefs();
+                const bool defaults = settings() == QLatin1String(Defaults);
+                const bool saved = prefModule::savePrefs(true);
+                return defaults && !saved ? 0 : 1;
+            },
+            {.withoutRoot = true});
         QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(result, 0);
         QCOMPARE(readFile(), QByteArray("#NormalRate 10\n"));
     }
 
+    // A write that fails part way (a full disk) or cannot begin (a folder
+    // that is read-only) leaves the old file byte for byte and no stray file.
+    void aFailedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("full disk") << true;
+        QTest::newRow("read-only folder") << false;
+    }
+
+    void aFailedWriteKeepsTheOldFile()
+    {
+        QFETCH(bool, fullDisk);
+        const QByteArray old("#NormalRate 10\n#CardNumber 4021\n");
+        writeFile(old);
+        prefModule::loadPrefs();
+        Module1::CardNumber = 4025;
+        ChildConditions conditions;
+        if (fullDisk) {
+            conditions.fileSizeLimit = 16;
+        } else {
+            QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+            QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+            conditions.withoutRoot = true;
+        }
+        const int saved = runInChild([] { return prefModule::savePrefs(true) ? 1 : 0; }, conditions);
+        QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(saved, 0);
+        QCOMPARE(readFile(), old);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tarvell4.txt")});
+    }
+
+    // Each reading gives the file's directives in its order after the unused
+    // entry 0; reading again does not add them a second time.
     void directivesAreKeptInFileOrder()
     {
         writeFile("#NormalRate 1\n#Other x y\n");
-        const qsizetype before = prefModule::gDirectives.size();
         QVERIFY(prefModule::extractDirectives(path()));
-        QCOMPARE(prefModule::gDirectives.size(), before + 2);
-        QCOMPARE(prefModule::gDirectives.at(before + 1).name, QStringLiteral("other"));
-        QCOMPARE(prefModule::gDirectives.at(before + 1).text, QStringLiteral("x y"));
+        QVERIFY(prefModule::extractDirectives(path()));
+        QCOMPARE(prefModule::gDirectives.size(), 3);
+        QCOMPARE(prefModule::gDirectives.at(2).name, QStringLiteral("other"));
+        QCOMPARE(prefModule::gDirectives.at(2).text, QStringLiteral("x y"));
         QVERIFY(!prefModule::extractDirectives(path() + QStringLiteral(".missing")));
+        QCOMPARE(prefModule::gDirectives.size(), 1);
     }
 };
 

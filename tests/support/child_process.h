@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Runs a piece of the program in a child process under conditions a test
+// cannot set for itself: a file-size limit that makes every write past it fail
+// as on a full disk (SIGXFSZ ignored), or without root's rights, so that file
+// permissions hold for it. Returns the body's result, or -1 when the child did
+// not end normally.
+struct ChildConditions
+{
+    long long fileSizeLimit = -1; // bytes; -1: no limit
+    bool withoutRoot = false;     // run as "nobody" when the test runs as root
+};
+
+inline int runInChild(const std::function<int()> &body, ChildConditions conditions = {})
+{
+    const pid_t pid = fork();
+    if (pid < 0)
+        return -1;
+    if (pid == 0) {
+        if (conditions.fileSizeLimit >= 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{rlim_t(conditions.fileSizeLimit), rlim_t(conditions.fileSizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (conditions.withoutRoot && geteuid() == 0) {
+            const passwd *nobody = getpwnam("nobody");
+            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+                _exit(125);
+        }
+        _exit(body());
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
