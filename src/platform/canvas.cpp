@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include "platform/handler.h"
+
 #include <QMouseEvent>
 
 Canvas::Canvas(QWidget *parent)
@@ -12,7 +14,7 @@ Canvas::Canvas(QWidget *parent)
 
 void Canvas::mousePressEvent(QMouseEvent *event)
 {
-    m_pressTaken = MouseDown ? MouseDown(this, int(event->position().x()), int(event->position().y())) : false;
+    m_pressTaken = Handler::ask(false, MouseDown, this, int(event->position().x()), int(event->position().y()));
     event->accept();
 }
 
@@ -22,18 +24,15 @@ void Canvas::mouseReleaseEvent(QMouseEvent *event)
     if (!m_pressTaken)
         return;
     m_pressTaken = false;
-    if (MouseUp)
-        MouseUp(this, int(event->position().x()), int(event->position().y()));
+    Handler::run(MouseUp, this, int(event->position().x()), int(event->position().y()));
 }
 
 void Canvas::enterEvent(QEnterEvent *)
 {
-    if (MouseEnter)
-        MouseEnter(this);
+    Handler::run(MouseEnter, this);
 }
 
 void Canvas::leaveEvent(QEvent *)
 {
-    if (MouseExit)
-        MouseExit(this);
+    Handler::run(MouseExit, this);
 }

@@ -1,19 +1,20 @@
 #include "platform/check_box.h"
 
+#include "platform/handler.h"
+
 CheckBox::CheckBox(QWidget *parent)
     : QCheckBox(parent)
 {
     connect(this, &QAbstractButton::toggled, this, [this] {
-        if (!m_settingFromCode && Action)
-            Action(this);
+        if (!m_settingFromCode)
+            Handler::run(Action, this);
     });
 }
 
 void CheckBox::setValue(bool value)
 {
     setInitialValue(value);
-    if (Action)
-        Action(this);
+    Handler::run(Action, this);
 }
 
 void CheckBox::setInitialValue(bool value)

@@ -1,5 +1,7 @@
 #include "platform/combo_box.h"
 
+#include "platform/handler.h"
+
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
 {
@@ -20,8 +22,7 @@ ComboBox::ComboBox(QWidget *parent)
 void ComboBox::runTextChanged()
 {
     m_lastText = currentText();
-    if (TextChanged)
-        TextChanged(this);
+    Handler::run(TextChanged, this);
 }
 
 void ComboBox::choiceMade()
@@ -30,8 +31,7 @@ void ComboBox::choiceMade()
     // edit; one that is not editable reports it here, before the choice.
     if (!isEditable() && currentText() != m_lastText)
         runTextChanged();
-    if (Change)
-        Change(this);
+    Handler::run(Change, this);
 }
 
 void ComboBox::setText(const QString &newText)
@@ -58,8 +58,7 @@ void ComboBox::setListIndex(int index)
     m_settingFromCode = false;
     if (currentText() != before)
         runTextChanged();
-    if (Change)
-        Change(this);
+    Handler::run(Change, this);
 }
 
 void ComboBox::addRow(const QString &item)

@@ -1,19 +1,19 @@
 #include "platform/push_button.h"
 
+#include "platform/handler.h"
+
 PushButton::PushButton(QWidget *parent)
     : QPushButton(parent)
 {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (Action)
-            Action(this);
+        Handler::run(Action, this);
     });
 }
 
 void PushButton::push()
 {
-    if (Action)
-        Action(this);
+    Handler::run(Action, this);
 }
 
 void PushButton::setDefaultButton(bool isDefault)

@@ -1,13 +1,15 @@
 #include "platform/radio_button.h"
 
+#include "platform/handler.h"
+
 #include "platform/group_box.h"
 
 RadioButton::RadioButton(QWidget *parent)
     : QRadioButton(parent)
 {
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
-        if (checked && !m_settingFromCode && Action)
-            Action(this);
+        if (checked && !m_settingFromCode)
+            Handler::run(Action, this);
     });
 }
 
@@ -16,8 +18,7 @@ void RadioButton::setValue(bool value)
     if (!value && isChecked() && group() && group()->exclusive())
         return;
     setInitialValue(value);
-    if (Action)
-        Action(this);
+    Handler::run(Action, this);
 }
 
 void RadioButton::setInitialValue(bool value)

@@ -1,5 +1,7 @@
 #include "platform/rectangle.h"
 
+#include "platform/handler.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -56,7 +58,7 @@ void Rectangle::paintEvent(QPaintEvent *)
 
 void Rectangle::mousePressEvent(QMouseEvent *event)
 {
-    if (m_mouseDown && m_mouseDown(this, int(event->position().x()), int(event->position().y())))
+    if (Handler::ask(false, m_mouseDown, this, int(event->position().x()), int(event->position().y())))
         event->accept();
     else
         event->ignore();

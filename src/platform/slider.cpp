@@ -1,13 +1,15 @@
 #include "platform/slider.h"
 
+#include "platform/handler.h"
+
 Slider::Slider(QWidget *parent)
     : QSlider(Qt::Horizontal, parent)
 {
     setTracking(true);
     setTickPosition(QSlider::NoTicks);
     connect(this, &QSlider::valueChanged, this, [this] {
-        if (!m_settingFromCode && ValueChanged)
-            ValueChanged(this);
+        if (!m_settingFromCode)
+            Handler::run(ValueChanged, this);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/timer.h"
 
+#include "platform/handler.h"
+
 #include <QPointer>
 
 namespace {
@@ -55,8 +57,7 @@ void Timer::fired()
         m_mode = Off;
         m_timer.stop();
     }
-    if (Action)
-        Action(this);
+    Handler::run(Action, this);
 }
 
 void Timer::setManualForTesting(bool on)

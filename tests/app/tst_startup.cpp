@@ -36,9 +36,9 @@ private slots:
     void initTestCase()
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            QSKIP("needs an X server (run under xvfb-run)");
+            QFAIL("needs an X server (run under xvfb-run)");
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            QSKIP("needs xdotool");
+            QFAIL("needs xdotool (scripts/install-deps.sh installs it)");
     }
 
     void firstRunThenQuitWritesTheDefaults()

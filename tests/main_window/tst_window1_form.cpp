@@ -5,6 +5,7 @@
 #include "platform/combo_box.h"
 #include "platform/control_style.h"
 #include "platform/group_box.h"
+#include "platform/handler.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/push_button.h"
@@ -32,6 +33,7 @@ class Window1FormTest : public QObject
 
     TestEnvironment *m_env = nullptr;
     Window1 *m_w = nullptr;
+    int m_handlersWhileBuilding = -1;
 
     // A control of the content area, found by its name and index alone.
     QWidget *control(const QString &name, int index = NoIndex) const
@@ -72,7 +74,9 @@ private slots:
         Module1::SoundFlag = true;
         Module1::ModeIsClick = true;
         Module1::NoCall = true;
+        const int handlersBefore = Handler::runs;
         m_w = new Window1();
+        m_handlersWhileBuilding = Handler::runs - handlersBefore;
     }
 
     void cleanupTestCase()
@@ -627,6 +631,7 @@ private slots:
     // would write still holds what it held before.
     void buildingRunsNoHandler()
     {
+        QCOMPARE(m_handlersWhileBuilding, 0);
         QCOMPARE(Module1::Mode, QStringLiteral("untouched"));
         QCOMPARE(Module1::NormalRate, -1);
         QCOMPARE(Module1::SpeedyRate, -1);
