@@ -1,3 +1,4 @@
+#include "platform/message_boxes.h"
 #include "platform/shuffle.h"
 #include "platform/single_instance.h"
 #include "platform/speech.h"
@@ -5,6 +6,11 @@
 #include "platform/window.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -127,6 +133,65 @@ private slots:
         QCOMPARE(lines, (QStringList{"één", "two"}));
         QVERIFY(!TextFile::writeLines(dir.filePath(QStringLiteral("no/such/folder/f.txt")), lines));
         QCOMPARE(TextFile::readLines(dir.path(), lines), TextFile::ReadResult::Unreadable);
+    }
+
+    // The system's three-button question shows every text exactly as written
+    // (markup and links from outside the program stay inert text) and tells
+    // which button was pressed.
+    void questionShowsPlainTextAndTellsTheButton_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("action") << QStringLiteral("OK") << int(MessageBoxes::Answer::Action);
+        QTest::newRow("cancel") << QStringLiteral("Cancel") << int(MessageBoxes::Answer::Cancel);
+        QTest::newRow("alternate") << QStringLiteral("Go to Website") << int(MessageBoxes::Answer::Alternate);
+    }
+
+    void questionShowsPlainTextAndTellsTheButton()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        MessageBoxes::Question question;
+        question.title = QStringLiteral("Update");
+        question.message = QStringLiteral("<b>Version 5</b> is out");
+        question.explanation = QStringLiteral("<a href=\"https://evil.example\">click</a> & see\nnext line");
+        question.icon = MessageBoxes::Icon::Question;
+        question.cancelVisible = true;
+        question.alternateCaption = QStringLiteral("Go to Website");
+
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text().isEmpty())
+                    continue;
+                QTextDocument shown;
+                if (label->textFormat() == Qt::PlainText)
+                    shown.setPlainText(label->text());
+                else
+                    shown.setHtml(label->text());
+                seen << shown.toPlainText();
+                if (label->text().contains(QLatin1String("<a ")))
+                    seen << QStringLiteral("live link");
+            }
+            QStringList buttons;
+            for (QAbstractButton *b : box->buttons())
+                buttons << b->text().remove(QLatin1Char('&'));
+            buttons.sort();
+            seen << QStringLiteral("buttons ") + buttons.join(QLatin1Char('|'));
+            seen << QStringLiteral("default ") + box->defaultButton()->text().remove(QLatin1Char('&'));
+            for (QAbstractButton *b : box->buttons())
+                if (b->text().remove(QLatin1Char('&')) == press)
+                    b->click();
+        });
+        QCOMPARE(int(MessageBoxes::instance().askQuestion(question)), answer);
+        QVERIFY(seen.contains(question.message));
+        QVERIFY(seen.contains(question.explanation));
+        QVERIFY(!seen.contains(QStringLiteral("live link")));
+        QVERIFY(seen.contains(QStringLiteral("buttons Cancel|Go to Website|OK")));
+        QVERIFY(seen.contains(QStringLiteral("default OK")));
     }
 };
 
