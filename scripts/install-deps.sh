@@ -12,6 +12,7 @@ packages=(
   qt6-qpa-plugins
   fonts-urw-base35 fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick
+  poppler-utils
 )
 
 missing=()

@@ -196,7 +196,3 @@ bool App::_FileQuit_Action()
         quit();
     return true;
 }
-
-void App::BingoPrint()
-{
-}

@@ -30,4 +30,5 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/line.cpp
   ${_dir}/progress_wheel.cpp
   ${_dir}/segmented_control.cpp
+  ${_dir}/print_target.cpp
 )

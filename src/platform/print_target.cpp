@@ -1,0 +1,33 @@
+#include "platform/print_target.h"
+
+#include "platform/seam.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+class SystemPrintTarget : public PrintTarget
+{
+public:
+    std::unique_ptr<QPrinter> choosePrinter() override
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setPageOrientation(QPageLayout::Portrait);
+        QPrintDialog dialog(printer.get(), nullptr);
+        if (dialog.exec() != QDialog::Accepted)
+            return nullptr;
+        return printer;
+    }
+};
+} // namespace
+
+PrintTarget &PrintTarget::instance()
+{
+    static SystemPrintTarget system;
+    return Seam<PrintTarget>::get(system);
+}
+
+void PrintTarget::setInstance(PrintTarget *target)
+{
+    Seam<PrintTarget>::install(target);
+}

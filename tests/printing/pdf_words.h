@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+
+// The words of a PDF file, page by page, with their boxes in points from the
+// paper's top-left corner, as poppler's pdftotext reads them back. A word's
+// xMin is the left end of its baseline.
+struct PdfWord
+{
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+
+using PdfPages = QList<QList<PdfWord>>;
+
+inline PdfPages readPdfWords(const QString &path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+    static const QRegularExpression item(
+        QStringLiteral(R"re(<page\b|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    PdfPages pages;
+    for (auto it = item.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            pages.append(QList<PdfWord>());
+            continue;
+        }
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        if (!pages.isEmpty())
+            pages.last().append({text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                                 m.captured(4).toDouble()});
+    }
+    return pages;
+}
