@@ -7,7 +7,11 @@
 #include "main_window/layout/window1.h"
 #include "platform/menu_handlers.h"
 #include "platform/menu_item.h"
+#include "printing/help.h"
+#include "printing/manual_print.h"
 #include "version.h"
+
+#include <QIcon>
 
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -16,6 +20,8 @@ App::App(int &argc, char **argv)
     setApplicationDisplayName(QStringLiteral("Tarvell"));
     setApplicationVersion(ShortVersion());
     setDesktopFileName(QStringLiteral("tarvell"));
+    Q_INIT_RESOURCE(tarvell_icon);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tarvell.svg")));
 }
 
 App::~App()
@@ -94,6 +100,10 @@ void App::_ApplicationAddMenuHandlers()
 
 bool App::_Helpshow_Action()
 {
+    Help *help = Help::instance();
+    help->show();
+    help->raise();
+    help->activateWindow();
     return false;
 }
 
@@ -147,6 +157,7 @@ bool App::_TarvellHelpAbout_Action()
 
 bool App::_FilePrintHelp_Action()
 {
+    ManualPrint::printNow();
     return true;
 }
 

@@ -31,4 +31,5 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/progress_wheel.cpp
   ${_dir}/segmented_control.cpp
   ${_dir}/print_target.cpp
+  ${_dir}/text_area.cpp
 )
