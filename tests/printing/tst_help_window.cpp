@@ -182,6 +182,20 @@ private slots:
         QCOMPARE(styledRuns(again->TextArea1()->document()), expectedRuns());
     }
 
+    // The Edit menu's items act on the text area with the focus.
+    void editMenuActsOnTheText()
+    {
+        Help *help = Help::instance();
+        QApplication::setActiveWindow(help);
+        help->TextArea1()->setFocus();
+        help->EditSelectAll()->trigger();
+        QCOMPARE(help->TextArea1()->selLength(), Help::manualText().size());
+        help->EditClear()->trigger();
+        QVERIFY(help->TextArea1()->text().isEmpty());
+        help->EditUndo()->trigger();
+        QCOMPARE(help->TextArea1()->text(), Help::manualText());
+    }
+
     void theApplicationHasItsIcon()
     {
         QVERIFY(!QApplication::windowIcon().isNull());
