@@ -1,3 +1,5 @@
+tarvell_add_test(NAME tst_update_feed CORE SOURCES ${_dir}/tst_update_feed.cpp)
+
 # The checks of the build settings, run on the settings file alone.
 function(tarvell_settings_case name expect)
   add_test(NAME build_settings_${name}

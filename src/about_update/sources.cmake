@@ -1,0 +1,5 @@
+list(APPEND TARVELL_CORE_SOURCES
+  ${_dir}/update_feed.cpp
+)
+list(APPEND TARVELL_UI_SOURCES
+)
