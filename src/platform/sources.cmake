@@ -32,4 +32,5 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/segmented_control.cpp
   ${_dir}/print_target.cpp
   ${_dir}/text_area.cpp
+  ${_dir}/links.cpp
 )

@@ -4,15 +4,16 @@
 #include "platform/keyboard.h"
 #include "platform/message_boxes.h"
 #include "platform/speech.h"
+#include "support/link_recorder.h"
 #include "support/pdf_print_target.h"
 
 #include <QTemporaryDir>
 
 // Puts the program's services behind their test doubles for one test: an
 // empty preferences folder in a temporary XDG_CONFIG_HOME, scripted message
-// boxes, recorded speech, fake hot keys, a fake keyboard, a print dialog
-// that writes a PDF file, a fixed shuffle seed, and timers that run only when
-// a test fires them. Restores the system services when it goes.
+// boxes, recorded speech, fake hot keys, a fake keyboard, recorded links, a
+// print dialog that writes a PDF file, a fixed shuffle seed, and timers that
+// run only when a test fires them. Restores the system services when it goes.
 class TestEnvironment
 {
 public:
@@ -28,6 +29,7 @@ public:
     FakeHotKeys hotKeys;
     FakeKeyboard keyboard;
     PdfPrintTarget printer;
+    LinkRecorder links;
 
 private:
     QTemporaryDir m_dir;
