@@ -33,4 +33,5 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/print_target.cpp
   ${_dir}/text_area.cpp
   ${_dir}/links.cpp
+  ${_dir}/http_socket.cpp
 )
