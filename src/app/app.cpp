@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "about_update/about_box.h"
 #include "app/menu_builder.h"
 #include "app/menubar1.h"
 #include "app/menubar2.h"
@@ -150,8 +151,19 @@ bool App::_PrintBatchSizeBingoSheets5_Action()
     return chooseBatchSize("PrintBatchSizeBingoSheets5");
 }
 
+namespace {
+// Shows the window, or brings it to the front when it is already open.
+void bringUp(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
 bool App::_TarvellHelpAbout_Action()
 {
+    bringUp(AboutBox::instance());
     return false;
 }
 
