@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "about_update/about_box.h"
+#include "about_update/self_test.h"
 #include "app/menu_builder.h"
 #include "app/menubar1.h"
 #include "app/menubar2.h"
@@ -175,6 +176,7 @@ bool App::_FilePrintHelp_Action()
 
 bool App::_CheckforUpdateCheckNow_Action()
 {
+    bringUp(selfTest::instance());
     return true;
 }
 

@@ -45,8 +45,19 @@ void FeedServer::serve(QTcpSocket *socket)
     const QByteArray path = request.left(request.indexOf("\r\n")).split(' ').value(1);
     requested.append(path);
     const auto response = m_responses.constFind(path);
-    if (response == m_responses.cend())
+    if (response == m_responses.cend()) {
+        m_held.append(socket);
         return;
+    }
     socket->write(*response);
     socket->disconnectFromHost();
+}
+
+int FeedServer::heldOpen() const
+{
+    int open = 0;
+    for (const QPointer<QTcpSocket> &socket : m_held)
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            ++open;
+    return open;
 }

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
 // A web server of the test on loopback. Each path answers with a response
@@ -25,9 +27,12 @@ public:
 
     // The paths asked for, in order.
     QList<QByteArray> requested;
+    // Connections still open of requests that were not answered.
+    int heldOpen() const;
 
 private:
     void serve(QTcpSocket *socket);
 
     QHash<QByteArray, QByteArray> m_responses;
+    QList<QPointer<QTcpSocket>> m_held;
 };
