@@ -100,12 +100,19 @@ void App::_ApplicationAddMenuHandlers()
     }
 }
 
+namespace {
+// Shows the window, or brings it to the front when it is already open.
+void bringUp(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
 bool App::_Helpshow_Action()
 {
-    Help *help = Help::instance();
-    help->show();
-    help->raise();
-    help->activateWindow();
+    bringUp(Help::instance());
     return false;
 }
 
@@ -151,16 +158,6 @@ bool App::_PrintBatchSizeBingoSheets5_Action()
 {
     return chooseBatchSize("PrintBatchSizeBingoSheets5");
 }
-
-namespace {
-// Shows the window, or brings it to the front when it is already open.
-void bringUp(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-} // namespace
 
 bool App::_TarvellHelpAbout_Action()
 {
