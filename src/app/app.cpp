@@ -66,6 +66,13 @@ QString App::LongVersion()
 void App::Event_Open()
 {
     Module1::setStartValues();
+    // Where the pattern and game-pays windows open and close off-screen and
+    // hand their entries in use to the main window (which the first hand-over
+    // creates). Until those windows exist, nothing beyond the built-in
+    // entries is in use.
+    Window1 *main = Window1::instance();
+    main->ReceivePatterns({});
+    main->ReceiveGamePays({});
     Window1::instance()->show();
 }
 

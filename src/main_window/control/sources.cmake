@@ -1,4 +1,9 @@
 list(APPEND TARVELL_UI_SOURCES
   ${_dir}/window1_life_cycle.cpp
   ${_dir}/window1_handlers.cpp
+  ${_dir}/window1_session.cpp
+  ${_dir}/window1_speed.cpp
+  ${_dir}/window1_display_options.cpp
+  ${_dir}/window1_patterns.cpp
+  ${_dir}/window1_handover.cpp
 )

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/deck.h"
 #include "platform/window.h"
 
+#include <QList>
+#include <QStringList>
 #include <array>
+#include <utility>
 
 class Canvas;
 class CheckBox;
@@ -17,6 +21,7 @@ class RadioButton;
 class Rectangle;
 class Slider;
 class Timer;
+struct CallTexts;
 
 // The main window: the flash board, the read-outs, the winning-pattern grid
 // and the operating controls, shown to the hall on the projector. There is one
@@ -205,6 +210,16 @@ public:
     void setPattern();
     void UpdateFont();
 
+    // --- Hand-over from the maintenance windows (main_window/control/) ---
+    // The patterns in use, (name, code) in their order: both pattern boxes
+    // and the hidden pattern list get the built-in patterns and then these,
+    // and both boxes choose "(None)".
+    void ReceivePatterns(const QList<std::pair<QString, QString>> &inUse);
+    // The prize amounts in use, as typed: the Game Pays box and its hidden
+    // list get "       0" and then these, padded, and the box shows
+    // "       0" without asking anything.
+    void ReceiveGamePays(const QStringList &amountsInUse);
+
     // Closes every other open window of the program, each through its own
     // close handling (the main window's close runs this first).
     static void closeOtherWindows(Window *except);
@@ -233,6 +248,59 @@ private:
     void createBoardPair(int i);
 
     MenuItem *menuItem(const char *name) const;
+
+    // engine/: steps that several handlers share.
+    // The cell of the number just called: its number, bold, in the font colour.
+    void showCalled(int boardIndex);
+    // An uncalled cell: the bullet, plain, in grey.
+    void showUncalled(int boardIndex);
+    // The cell shows an uncalled number (its text is grey).
+    bool isUncalled(int boardIndex) const;
+    // The wild number's cell shown as called (when there is a wild number).
+    void showWildNumber();
+    // The end of automatic calling: the timer off, Clear Game the default button.
+    void stopCalling();
+    // The draw of GetNumber; false when the deck had nothing left to call.
+    bool drawNumber();
+    // The count's read-out says the game is over: 75 called (37 in an even
+    // game, 38 in an odd one), or empty after the deck ran out.
+    bool countEndsGame() const;
+    // Skip mode leaves this board index out.
+    bool skipped(int boardIndex) const;
+    // The billboard over the flash board for two seconds.
+    void showBillboard(const QString &text, bool withFrame);
+    // Speaks a call as the game asks: the full text when Sound is on, the
+    // short one in a Speedy game, nothing during a silent Bonanza set-up.
+    void announce(const CallTexts &texts);
+    // Start Game ready for the next game, nothing called yet.
+    void showReadyForNextGame();
+    // The controls that click mode takes away (on) or gives back (off).
+    void setClickModeControls(bool on);
+    // The standard deck of the wild number's run, with the count of entries.
+    void buildStandardDeck();
+    // The deck of an even or odd game; quietly: without the parity notice
+    // and without resetting the pattern boxes.
+    void buildParityDeck(Deck::Parity parity, bool quietly);
+    // After a rebuild of the standard deck: the deck of the even or odd game
+    // whose box is still checked.
+    void rebuildCheckedParityDeck();
+    void parityBoxChanged(CheckBox *own, CheckBox *other, Deck::Parity ownGame);
+    // main_window/control/
+    // The reminders; false when the operator answered Yes (the action ends).
+    bool remindOfPattern();
+    bool remindOfGamePays();
+    // The speed slider and its read-out to the stored rate of the kind of
+    // game (Speedy or normal); with the period, the calling timer's too.
+    void showRate(bool setPeriod);
+    void patternBoxChanged();
+    void patternBoxTextChanged();
+    // The selection of a pattern box set from code, to its first item "(None)".
+    void choosePatternNone(ComboBox *box);
+    // Both pattern boxes back to "(None)": the second first.
+    void choosePatternsNone();
+
+    // Set while WildNum_Action puts the box back after a No.
+    bool m_restoringWildNum = false;
 
     Rectangle *m_Rectangle6 = nullptr;
     Rectangle *m_Rectangle5 = nullptr;

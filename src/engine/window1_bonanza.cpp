@@ -1,0 +1,100 @@
+#include "main_window/layout/window1.h"
+
+#include "app/module1.h"
+#include "engine/calling_rate.h"
+#include "engine/pay_amount.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/label.h"
+#include "platform/push_button.h"
+#include "platform/slider.h"
+#include "platform/timer.h"
+
+// The Bonanza set-up: armed and disarmed before the first game, its size
+// chosen from the quantity box.
+
+void Window1::Bonanza_Action(CheckBox *)
+{
+    const bool armed = Bonanza()->value();
+    if (armed && NoBalls()->text().toInt() < 41) {
+        choosePatternNone(ComboBox1());
+        Timer6()->setMode(Timer::Single);
+        GameValue()->setText(PayAmount::None);
+    }
+
+    if (armed) {
+        Module1::BonanzaFlag = true;
+        SetupBalls()->setEnabled(true);
+        for (QWidget *control : std::initializer_list<QWidget *>{Speedy(), GameValue(), ComboBox1(), ComboBox2(), ClearGame()})
+            control->setEnabled(false);
+        MySound()->setValue(false);
+        MySound()->setEnabled(false);
+        Slider1()->setEnabled(false);
+        Speed()->setText(QString::fromLatin1(CallingRate::BonanzaSpeedText));
+        WildNum()->setEnabled(false);
+        StartGame()->setText(QStringLiteral("Setup"));
+        EvenNumbers()->setValue(false);
+        EvenNumbers()->setEnabled(false);
+        OddNumbers()->setValue(false);
+        OddNumbers()->setEnabled(false);
+        Skip()->setEnabled(false);
+    } else {
+        if (StartGame()->isDefaultButton())
+            Skip()->setEnabled(true);
+        Module1::BonanzaFlag = false;
+        // Unchecked by the operator, not by the end of the set-up (which
+        // unchecks the box while it is disabled).
+        if (Bonanza()->isEnabled() && Module1::BonanzaSelected)
+            Module1::BonanzaSelected = false;
+        if (!ClickMode()->value() && !Module1::BonanzaSelected)
+            Speedy()->setEnabled(true);
+        SetupBalls()->setEnabled(false);
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{GameValue(), ComboBox1(), ComboBox2(), ClearGame(), MySound()})
+            control->setEnabled(true);
+        EvenNumbers()->setValue(false);
+        OddNumbers()->setValue(false);
+        if (StartGame()->isEnabled()) {
+            EvenNumbers()->setEnabled(true);
+            OddNumbers()->setEnabled(true);
+        }
+        MySound()->setValue(Module1::SoundFlag);
+        StartGame()->setText(QStringLiteral("Start Game"));
+        if (Speedy()->value()) {
+            Module1::SpeedyRate = Slider1()->value();
+            Speedy()->setValue(false);
+        }
+        Slider1()->setValue(Module1::NormalRate);
+        Speed()->setText(QString::number(Module1::NormalRate));
+        Slider1()->setEnabled(Module1::Mode.compare(QLatin1String("Auto"), Qt::CaseInsensitive) == 0);
+    }
+
+    if (!Module1::BonanzaFlag && StartGame()->isEnabled() && !Bonanza()->value() && !Module1::WildNumberLatch)
+        WildNum()->setEnabled(true);
+    if (Module1::BonanzaFlag && StartGame()->isEnabled() && WildNum()->value()) {
+        WildNum()->setValue(false);
+        WildNum()->setEnabled(false);
+    }
+}
+
+void Window1::Timer6_Action(Timer *)
+{
+    choosePatternNone(ComboBox1());
+}
+
+void Window1::SetupBalls_Open(ComboBox *)
+{
+    Module1::NoSetupBalls = 38;
+}
+
+void Window1::SetupBalls_TextChanged(ComboBox *)
+{
+    // The leading number of the text; 0 when it has none.
+    const QString text = SetupBalls()->text().trimmed();
+    qsizetype digits = 0;
+    while (digits < text.size() && text.at(digits).isDigit())
+        ++digits;
+    Module1::NoSetupBalls = text.left(digits).toInt();
+    Module1::SetUpNumber = SetupBalls()->text();
+    Dummy()->setFocus();
+}

@@ -1,0 +1,119 @@
+#include "main_window/layout/window1.h"
+
+#include "app/module1.h"
+#include "engine/call_texts.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/group_box.h"
+#include "platform/label.h"
+#include "platform/push_button.h"
+#include "platform/slider.h"
+#include "platform/timer.h"
+
+// The Zippy run: the whole deck called silently, one number a second, to show
+// the hall that every number comes up.
+
+namespace {
+bool isAuto()
+{
+    return Module1::Mode.compare(QLatin1String("Auto"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+void Window1::Zippy_Action(PushButton *)
+{
+    if (!StartGame()->isEnabled())
+        return;
+    // A cool-down from before must not enable anything during the run.
+    Timer3()->setMode(Timer::Off);
+    Timer10()->setMode(Timer::Off);
+
+    StartGame()->setEnabled(false);
+    Zippy()->setDefaultButton(true);
+    for (QWidget *control : std::initializer_list<QWidget *>{GroupBox1(), Slider1(), Speed(), EvenNumbers(),
+                                                             OddNumbers(), MyBillboard(), NNo(), ClickMode(),
+                                                             Bonanza(), Skip()})
+        control->setEnabled(false);
+    Module1::ZippyGame = true;
+    Module1::Balls = 0;
+    NoBalls()->setText(QStringLiteral("0"));
+
+    BonanzaSet = !Bonanza()->value();
+    if (BonanzaSet)
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{Speedy(), ComboBox1(), ComboBox2(), GameValue(), WildNum(), MySound()})
+            control->setEnabled(false);
+
+    Module1::NumberSet = Deck::standard(Module1::WildNumber);
+    // Each tick takes one off before it draws.
+    if (Module1::WildNumber == 0) {
+        Module1::Plays = 76;
+    } else {
+        Module1::Balls = 1;
+        NoBalls()->setText(QStringLiteral("1"));
+        Module1::Plays = 75;
+    }
+    Timer5()->setMode(Timer::Multiple);
+}
+
+void Window1::Timer5_Action(Timer *)
+{
+    --Module1::Plays;
+    ++Module1::Balls;
+    NoBalls()->setText(QString::number(Module1::Balls));
+    GetZippy();
+}
+
+void Window1::GetZippy()
+{
+    const bool deckLeft = Module1::Plays >= 1 && Module1::Plays <= Module1::NumberSet.size();
+    if (!Module1::StopZippy && deckLeft) {
+        const int e = Module1::NumberSet.at(Module1::Plays - 1);
+        if (Module1::Plays == 1)
+            NextBall()->setText(QString());
+        else if (NNo()->value())
+            NextBall()->setText(QString::number(Module1::NumberSet.at(Module1::Plays - 2) + 1));
+        Module1::MyNumber = e + 1;
+        ThisCall()->setText(CallTexts::of(e).display);
+        showCalled(e);
+        if (NoBalls()->text() != QLatin1String("75"))
+            return;
+    }
+
+    Module1::StopZippy = false;
+    Timer5()->setMode(Timer::Off);
+    Module1::Plays = 75;
+    Module1::Balls = 0;
+    NoBalls()->setText(QStringLiteral("0"));
+    Module1::ZippyGame = false;
+
+    Zippy()->setDefaultButton(false);
+    NNo()->setEnabled(true);
+    ClickMode()->setEnabled(true);
+    Skip()->setEnabled(true);
+    if (!Module1::BonanzaCompleteFlag)
+        Bonanza()->setEnabled(true);
+    if (BonanzaSet) {
+        if (!ClickMode()->value())
+            Speedy()->setEnabled(true);
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{ComboBox1(), ComboBox2(), GameValue(), WildNum(), MySound()})
+            control->setEnabled(true);
+    }
+    if (!Bonanza()->value() && isAuto())
+        Slider1()->setEnabled(true);
+    GroupBox1()->setEnabled(true);
+    StartGame()->setEnabled(true);
+    if (isAuto())
+        Speed()->setEnabled(true);
+    if (Bonanza()->value())
+        Bonanza()->setEnabled(true);
+
+    Initialize();
+    rebuildCheckedParityDeck();
+    showWildNumber();
+    setPattern();
+    EvenNumbers()->setEnabled(true);
+    OddNumbers()->setEnabled(true);
+    MyBillboard()->setEnabled(true);
+}

@@ -1,0 +1,31 @@
+#include "main_window/layout/window1.h"
+
+#include "app/module1.h"
+#include "platform/check_box.h"
+#include "platform/label.h"
+#include "platform/rectangle.h"
+
+// The display switches: Billboard with its two-second timer, Next # and Sound.
+// The font colour is applied by UpdateFont.
+
+void Window1::MyBillboard_Action(CheckBox *)
+{
+    Module1::BillboardSelected = MyBillboard()->value() ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+void Window1::Timer9_Action(Timer *)
+{
+    Banner()->setVisible(false);
+    Rectangle1()->setVisible(false);
+}
+
+void Window1::NNo_Action(CheckBox *)
+{
+    if (!NNo()->value())
+        NextBall()->setText(QString());
+}
+
+void Window1::MySound_Action(CheckBox *)
+{
+    Module1::SoundFlag = MySound()->value();
+}
