@@ -29,7 +29,8 @@ struct ParityDeck
 
 ParityDeck parityGame(Parity parity, int wildNumber);
 
-// How many numbers a game of this parity calls in all, a counted wild number included.
+// How many numbers a game calls in all, a counted wild number included.
+constexpr int FullGameLength = 75;
 int gameLength(Parity parity);
 
 } // namespace Deck

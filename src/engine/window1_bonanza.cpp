@@ -1,5 +1,6 @@
 #include "main_window/layout/window1.h"
 
+#include "app/game_facts.h"
 #include "app/module1.h"
 #include "engine/calling_rate.h"
 #include "engine/pay_amount.h"
@@ -84,17 +85,13 @@ void Window1::Timer6_Action(Timer *)
 
 void Window1::SetupBalls_Open(ComboBox *)
 {
-    Module1::NoSetupBalls = 38;
+    Module1::NoSetupBalls = GameFacts::SetUpMin;
 }
 
 void Window1::SetupBalls_TextChanged(ComboBox *)
 {
-    // The leading number of the text; 0 when it has none.
-    const QString text = SetupBalls()->text().trimmed();
-    qsizetype digits = 0;
-    while (digits < text.size() && text.at(digits).isDigit())
-        ++digits;
-    Module1::NoSetupBalls = text.left(digits).toInt();
+    // The box offers only the quantities of the set-up.
+    Module1::NoSetupBalls = SetupBalls()->text().toInt();
     Module1::SetUpNumber = SetupBalls()->text();
     Dummy()->setFocus();
 }

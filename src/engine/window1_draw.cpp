@@ -28,8 +28,9 @@ bool isManual()
 bool countReachesEnd(const Window1 *w)
 {
     const QString count = w->NoBalls()->text();
-    return count == QLatin1String("75") || (w->EvenNumbers()->value() && count == QLatin1String("37"))
-        || (w->OddNumbers()->value() && count == QLatin1String("38"));
+    const auto is = [&count](int length) { return count == QString::number(length); };
+    return is(Deck::FullGameLength) || (w->EvenNumbers()->value() && is(Deck::gameLength(Deck::Parity::EvenNumbers)))
+        || (w->OddNumbers()->value() && is(Deck::gameLength(Deck::Parity::OddNumbers)));
 }
 } // namespace
 

@@ -499,7 +499,9 @@ private slots:
         QCOMPARE(items, (QStringList{"38", "39", "40", "41", "42", "43", "44", "45"}));
         QCOMPARE(m_w->SetupBalls()->text(), QStringLiteral("38"));
         QCOMPARE(m_w->SetupBalls()->listIndex(), 0);
+        QVERIFY(!m_w->SetupBalls()->isEditable());
         for (ComboBox *box : {m_w->ComboBox1(), m_w->ComboBox2(), m_w->GameValue(), m_w->Dummy()}) {
+            QVERIFY(box->isEditable());
             QCOMPARE(box->listCount(), 0);
             QCOMPARE(box->text(), QString());
         }

@@ -347,6 +347,9 @@ void Window1::_CreateControls1()
     m_Dummy = makeComboBox(c, "Dummy", {-110, 504, 80, 20}, {}, true, 280);
 
     m_SetupBalls = makeComboBox(c, "SetupBalls", {407, 272, 42, 20}, GameFacts::setUpQuantities(), true, 281);
+    // A choice from the list only: a typed size could name a set-up the count
+    // never reaches.
+    m_SetupBalls->setEditable(false);
     m_SetupBalls->TextChanged = [this](ComboBox *b) { SetupBalls_TextChanged(b); };
     m_SetupBalls->Open = [this](ComboBox *b) { SetupBalls_Open(b); };
 
