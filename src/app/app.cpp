@@ -6,7 +6,9 @@
 #include "app/menubar1.h"
 #include "app/menubar2.h"
 #include "app/module1.h"
+#include "engine/winning_patterns.h"
 #include "main_window/layout/window1.h"
+#include "platform/combo_box.h"
 #include "platform/menu_handlers.h"
 #include "platform/menu_item.h"
 #include "printing/help.h"
@@ -69,9 +71,12 @@ void App::Event_Open()
     // Where the pattern and game-pays windows open and close off-screen and
     // hand their entries in use to the main window (which the first hand-over
     // creates). Until those windows exist, nothing beyond the built-in
-    // entries is in use.
+    // entries is in use, and this block does what their closing does.
     Window1 *main = Window1::instance();
     main->ReceivePatterns({});
+    main->ComboBox1()->setText(WinningPatterns::None);
+    main->ComboBox2()->setText(WinningPatterns::None);
+    main->clearSpots();
     main->ReceiveGamePays({});
     Window1::instance()->show();
 }
