@@ -268,6 +268,13 @@ void Window1::ClearGame_Action(PushButton *)
         OddNumbers()->setValue(false);
         EvenNumbers()->setEnabled(false);
         OddNumbers()->setEnabled(false);
+        // Unchecking the boxes rebuilt the standard deck and took Clear Game
+        // away, and the steps above gave back Start Game, Zippy and Next #:
+        // click mode's ready state again, as Initialize left it.
+        StartGame()->setEnabled(false);
+        enable({Zippy(), NNo(), Speedy()}, false);
+        ClearGame()->setVisible(true);
+        ClearGame()->setEnabled(true);
     } else {
         EvenNumbers()->setEnabled(true);
         OddNumbers()->setEnabled(true);
