@@ -9,12 +9,22 @@ Rectangle::Rectangle(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    colorsChanged();
+}
+
+// A rectangle of opaque colours covers every pixel of its place, so what lies
+// beneath it need not be painted (the billboard over the flash board).
+void Rectangle::colorsChanged()
+{
+    const bool opaque = m_fill.alpha() == 255 && m_topLeft.alpha() == 255 && m_bottomRight.alpha() == 255;
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    update();
 }
 
 void Rectangle::setFillColor(const QColor &color)
 {
     m_fill = color;
-    update();
+    colorsChanged();
 }
 
 void Rectangle::setBorderWidth(int width)
@@ -26,13 +36,13 @@ void Rectangle::setBorderWidth(int width)
 void Rectangle::setTopLeftColor(const QColor &color)
 {
     m_topLeft = color;
-    update();
+    colorsChanged();
 }
 
 void Rectangle::setBottomRightColor(const QColor &color)
 {
     m_bottomRight = color;
-    update();
+    colorsChanged();
 }
 
 void Rectangle::setMouseDown(std::function<bool(Rectangle *, int, int)> handler)

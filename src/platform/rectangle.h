@@ -30,6 +30,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void colorsChanged();
+
     QColor m_fill{255, 255, 255};
     QColor m_topLeft{0, 0, 0};
     QColor m_bottomRight{0, 0, 0};

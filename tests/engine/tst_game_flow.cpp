@@ -200,6 +200,7 @@ private slots:
         QVERIFY(!w->PauseContinue()->isVisible());
         QVERIFY(!w->Timer1()->isRunning());
         QCOMPARE(w->NoBalls()->text(), QStringLiteral("0")); // Start Game calls nothing in Manual
+        QVERIFY(!w->Slider1()->isEnabled() && !w->Speed()->isEnabled());
 
         // Each press calls one number and disables the button for 3 s.
         for (int count = 1; count <= 3; ++count) {
