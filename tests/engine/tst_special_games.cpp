@@ -158,6 +158,10 @@ private slots:
         QCOMPARE(w->NoBalls()->text(), QStringLiteral("0"));
         QVERIFY(c.boardIsClear());
         QCOMPARE(Caller::deckNumbers(), numbers(1, 75));
+        // The even game's board shows the bullet in every cell, B 1's too.
+        w->EvenNumbers()->setValue(true);
+        QVERIFY(c.boardIsClear());
+        w->EvenNumbers()->setValue(false);
 
         // Latched for the rest of the run.
         w->MyManual()->setValue(true);
