@@ -122,7 +122,8 @@ public:
         return numbers;
     }
 
-    // The questions and notices shown, with the kind of box and its default.
+    // The texts of the questions and notices shown, in order (env.messages.records
+    // tells their kind and default button).
     QStringList questions() const { return env.messages.shown; }
 };
 
