@@ -19,17 +19,15 @@
 #include "platform/speech.h"
 #include "platform/timer.h"
 #include "resize/didevizuvav.h"
+#include "../bench_figures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QWindow>
-#include <algorithm>
 #include <bitset>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -52,24 +50,6 @@ protected:
     void say(const QString &, bool) override {}
 };
 
-struct Stats
-{
-    double median;
-    double p99;
-};
-
-Stats stats(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const auto at = [&v](double q) { return v[std::min(v.size() - 1, size_t(std::ceil(q * double(v.size())) - 1))]; };
-    return {at(0.5), at(0.99)};
-}
-
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 // What the event loop does before the next tick: delivers the events the
 // handlers posted (layout requests among them) and paints what has changed
 // into the window's backing store, as the window system's next frame would.
@@ -78,17 +58,6 @@ void paintChanges(Window1 *w)
     QCoreApplication::sendPostedEvents();
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(w, &request);
-}
-
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
 }
 
 // Clear Game when a game is over, then Start Game: the first number is
@@ -170,7 +139,7 @@ int main(int argc, char **argv)
             t.start();
             w->Timer1()->fire();
             paintChanges(w);
-            callMs.push_back(msSince(t));
+            callMs.push_back(BenchFigures::msSince(t));
         }
     }
     // The whole window as the hall sees it between calls: the board without
@@ -182,27 +151,28 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         w->repaint();
-        fullMs.push_back(msSince(t));
+        fullMs.push_back(BenchFigures::msSince(t));
     }
-    const Stats call = stats(callMs), full = stats(fullMs);
+    using BenchFigures::percentile;
+    const double callMedian = percentile(callMs, 0.5), fullMedian = percentile(fullMs, 0.5);
     std::printf("%-36s %10s %10s\n", "", "median", "p99");
-    std::printf("%-36s %7.3f ms %7.3f ms\n", "call: tick to repainted window", call.median, call.p99);
-    std::printf("%-36s %7.3f ms %7.3f ms\n", "repaint of the whole window", full.median, full.p99);
-    std::printf("%-36s %9.2f\n", "call / whole repaint (medians)", call.median / full.median);
+    std::printf("%-36s %7.3f ms %7.3f ms\n", "call: tick to repainted window", callMedian, percentile(callMs, 0.99));
+    std::printf("%-36s %7.3f ms %7.3f ms\n", "repaint of the whole window", fullMedian, percentile(fullMs, 0.99));
+    std::printf("%-36s %9.2f\n", "call / whole repaint (medians)", callMedian / fullMedian);
 
     // The soak: complete games in a row, after a few that settle the caches.
     for (int i = 0; i < 20; ++i)
         playGame(w);
-    const long before = residentKb();
+    const qint64 before = BenchFigures::residentKiB();
     QElapsedTimer soak;
     soak.start();
     int wrong = 0;
     for (int g = 0; g < games; ++g)
         wrong += playGame(w) ? 0 : 1;
-    const long after = residentKb();
+    const qint64 after = BenchFigures::residentKiB();
     std::printf("soak: %d games in %.1f s, %d with a number missing or called twice\n", games,
                 double(soak.elapsed()) / 1000.0, wrong);
-    std::printf("memory (resident): %ld kB before, %ld kB after, growth %ld kB\n", before, after, after - before);
+    std::printf("memory (resident): %lld KiB before, %lld KiB after, growth %lld KiB\n", before, after, after - before);
 
     Clock::setInstance(nullptr);
     delete w;

@@ -17,6 +17,7 @@
 #include "platform/speech.h"
 #include "resize/didevizuvav.h"
 #include "resize/rescale/list_row_height.h"
+#include "../bench_figures.h"
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>
@@ -42,11 +43,9 @@ struct Stats
     double p90;
 };
 
-Stats stats(std::vector<double> v)
+Stats stats(const std::vector<double> &v)
 {
-    std::sort(v.begin(), v.end());
-    const auto at = [&v](double q) { return v[std::min(v.size() - 1, size_t(std::ceil(q * double(v.size())) - 1))]; };
-    return {at(0.5), at(0.9)};
+    return {BenchFigures::percentile(v, 0.5), BenchFigures::percentile(v, 0.9)};
 }
 
 class Bench
@@ -103,10 +102,7 @@ public:
     ManualClock m_clock;
 };
 
-double msSince(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
+using BenchFigures::msSince;
 } // namespace
 
 int main(int argc, char **argv)

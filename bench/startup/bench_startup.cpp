@@ -4,6 +4,8 @@
 // server. Prints the medians and the two ratios.
 //
 //   xvfb-run -a -s "-screen 0 1440x900x24" ./bench_startup [runs]
+#include "../bench_figures.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -20,17 +22,6 @@ qint64 monotonicNs()
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
-}
-
-qint64 residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
 }
 
 struct Sample
@@ -66,7 +57,7 @@ Sample runOnce(const QString &binary)
         }
     }
     QThread::msleep(1000);
-    s.restKiB = double(residentKiB(p.processId()));
+    s.restKiB = double(BenchFigures::residentKiB(p.processId()));
     p.kill();
     p.waitForFinished(5000);
     return s;
