@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 Q_LOGGING_CATEGORY(lcFiles, "tarvell.files")
 
@@ -18,8 +19,20 @@ TextFile::ReadResult TextFile::readLines(const QString &path, QStringList &lines
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return ReadResult::Unreadable;
-    lines = splitLines(QString::fromUtf8(bytes));
+    lines = splitLines(decode(bytes));
     return ReadResult::Ok;
+}
+
+QString TextFile::decode(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    // Typed in another encoding: every byte is kept as its Latin-1 character,
+    // so nothing is lost, and the next write stores it as UTF-8.
+    static const QByteArray bom("\xEF\xBB\xBF");
+    return QString::fromLatin1(bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes);
 }
 
 QStringList TextFile::splitLines(QString text)

@@ -10,8 +10,12 @@ public:
     enum class ReadResult { Ok, Missing, Unreadable };
 
     // Reads every line of the file. Accepts LF, CRLF and CR line ends and a
-    // UTF-8 byte-order mark. A final line end adds no empty line.
+    // UTF-8 byte-order mark. A final line end adds no empty line. A file that
+    // is not valid UTF-8 is read as Latin-1.
     static ReadResult readLines(const QString &path, QStringList &lines);
+
+    // The text of a file's bytes: UTF-8, or Latin-1 when they are not valid UTF-8.
+    static QString decode(const QByteArray &bytes);
 
     // Splits text into lines by the same rules as readLines.
     static QStringList splitLines(QString text);

@@ -1,0 +1,3 @@
+#include "maintenance/pattern_file.h"
+
+const QString PatternFile::FileName = QStringLiteral("TVLPatternsSpec1.txt");
