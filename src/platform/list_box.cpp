@@ -1,5 +1,70 @@
 #include "platform/list_box.h"
 
+#include "platform/handler.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+// Cells get an editor only in the list's editable columns.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CellDelegate(ListBox *list)
+        : QStyledItemDelegate(list)
+        , m_list(list)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        if (m_list->columnType(index.column()) != ListBox::CellType::Editable)
+            return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+protected:
+    // No cell is wider than a few hundred characters: laying out more (a
+    // garbage file can hold a name of megabytes) would only stall drawing.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        constexpr qsizetype MostShown = 1000;
+        if (option->text.size() > MostShown)
+            option->text.truncate(MostShown);
+    }
+
+private:
+    ListBox *m_list;
+};
+
+// Marks the changes that code makes, which run no handler.
+class FromCode
+{
+public:
+    explicit FromCode(int &depth)
+        : m_depth(depth)
+    {
+        ++m_depth;
+    }
+    ~FromCode() { --m_depth; }
+    FromCode(const FromCode &) = delete;
+    FromCode &operator=(const FromCode &) = delete;
+
+private:
+    int &m_depth;
+};
+
+const QColor GridLines(200, 200, 200);
+} // namespace
+
 ListBox::ListBox(QWidget *parent)
     : QTreeWidget(parent)
 {
@@ -7,22 +72,105 @@ ListBox::ListBox(QWidget *parent)
     setHeaderHidden(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);
+    setItemDelegate(new CellDelegate(this));
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    connect(this, &QTreeWidget::itemChanged, this, &ListBox::cellChanged);
 }
 
 void ListBox::setColumnCount(int columns)
 {
     QTreeWidget::setColumnCount(columns);
+    m_types.resize(columns, CellType::Default);
+}
+
+void ListBox::setColumnWidths(const QList<int> &percent)
+{
+    m_widths = percent;
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnHidden(c, c < m_widths.size() && m_widths.at(c) == 0);
+    applyColumnWidths();
+}
+
+void ListBox::applyColumnWidths()
+{
+    if (m_widths.isEmpty())
+        return;
+    const int total = viewport()->width();
+    int lastShown = -1;
+    int used = 0;
+    for (int c = 0; c < columnCount() && c < m_widths.size(); ++c) {
+        if (m_widths.at(c) == 0)
+            continue;
+        const int w = total * m_widths.at(c) / 100;
+        setColumnWidth(c, w);
+        used += w;
+        lastShown = c;
+    }
+    // The last shown column takes what rounding left over.
+    if (lastShown >= 0)
+        setColumnWidth(lastShown, columnWidth(lastShown) + total - used);
+}
+
+void ListBox::setColumnType(int column, CellType type)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    m_types[column] = type;
+    FromCode guard(m_fromCode);
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = topLevelItem(row);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsEditable);
+        if (type == CellType::CheckBox && item->data(column, Qt::CheckStateRole).isNull())
+            item->setCheckState(column, Qt::Unchecked);
+    }
+}
+
+ListBox::CellType ListBox::columnType(int column) const
+{
+    return (column >= 0 && column < m_types.size()) ? m_types.at(column) : CellType::Default;
+}
+
+QTreeWidgetItem *ListBox::newRow(const QString &firstCell)
+{
+    auto *item = new QTreeWidgetItem;
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    for (int c = 0; c < m_types.size(); ++c) {
+        if (m_types.at(c) == CellType::CheckBox) {
+            flags |= Qt::ItemIsUserCheckable;
+            item->setCheckState(c, Qt::Unchecked);
+        } else if (m_types.at(c) == CellType::Editable) {
+            flags |= Qt::ItemIsEditable;
+        }
+    }
+    item->setFlags(flags);
+    item->setText(0, firstCell);
+    return item;
 }
 
 void ListBox::addRow(const QString &firstCell)
 {
-    auto *item = new QTreeWidgetItem(this);
-    item->setText(0, firstCell);
-    m_lastIndex = topLevelItemCount() - 1;
+    insertRow(topLevelItemCount(), firstCell);
+}
+
+void ListBox::insertRow(int index, const QString &firstCell)
+{
+    FromCode guard(m_fromCode);
+    index = qBound(0, index, topLevelItemCount());
+    insertTopLevelItem(index, newRow(firstCell));
+    m_lastIndex = index;
+}
+
+void ListBox::removeRow(int index)
+{
+    FromCode guard(m_fromCode);
+    delete takeTopLevelItem(index);
 }
 
 void ListBox::deleteAllRows()
 {
+    FromCode guard(m_fromCode);
     clear();
     m_lastIndex = -1;
 }
@@ -35,6 +183,201 @@ QString ListBox::cell(int row, int column) const
 
 void ListBox::setCell(int row, int column, const QString &text)
 {
+    FromCode guard(m_fromCode);
     if (QTreeWidgetItem *item = topLevelItem(row))
         item->setText(column, text);
+}
+
+bool ListBox::cellCheck(int row, int column) const
+{
+    const QTreeWidgetItem *item = topLevelItem(row);
+    return item && item->checkState(column) == Qt::Checked;
+}
+
+void ListBox::setCellCheck(int row, int column, bool checked)
+{
+    FromCode guard(m_fromCode);
+    if (QTreeWidgetItem *item = topLevelItem(row))
+        item->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+int ListBox::listIndex() const
+{
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.first());
+}
+
+void ListBox::setListIndex(int row)
+{
+    if (QTreeWidgetItem *item = topLevelItem(row)) {
+        setCurrentItem(item);
+    } else {
+        clearSelection();
+        setCurrentItem(nullptr);
+    }
+}
+
+void ListBox::moveRow(int from, int to)
+{
+    if (from < 0 || from >= topLevelItemCount() || to < 0 || to >= topLevelItemCount() || from == to)
+        return;
+    FromCode guard(m_fromCode);
+    const bool wasSelected = listIndex() == from;
+    QTreeWidgetItem *item = takeTopLevelItem(from);
+    insertTopLevelItem(to, item);
+    if (wasSelected)
+        setCurrentItem(item);
+}
+
+void ListBox::cellChanged(QTreeWidgetItem *item, int column)
+{
+    if (m_fromCode > 0 || columnType(column) == CellType::Default)
+        return;
+    Handler::run(CellAction, this, indexOfTopLevelItem(item), column);
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    // A selected row stays selected until another is chosen.
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    const QItemSelectionModel::SelectionFlags flags = QTreeWidget::selectionCommand(index, event);
+    if ((flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) && selectionModel()->isSelected(index))
+        return QItemSelectionModel::NoUpdate;
+    return flags;
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint point = event->position().toPoint();
+    const QModelIndex index = indexAt(point);
+    if (index.isValid()) {
+        const QRect cellRect = visualRect(index);
+        if (Handler::ask(false, CellClick, this, index.row(), index.column(), point.x() - cellRect.x(),
+                         point.y() - cellRect.y())) {
+            event->accept();
+            return;
+        }
+    }
+    QTreeWidget::mousePressEvent(event);
+    if (m_rowDragging && index.isValid() && event->button() == Qt::LeftButton) {
+        m_dragRow = index.row();
+        m_pressPoint = point;
+    }
+}
+
+int ListBox::dropPosition(const QPoint &point) const
+{
+    QTreeWidgetItem *item = itemAt(QPoint(1, point.y()));
+    if (!item)
+        return point.y() < 0 || topLevelItemCount() == 0 ? 0 : topLevelItemCount();
+    const int row = indexOfTopLevelItem(item);
+    return point.y() < visualItemRect(item).center().y() ? row : row + 1;
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragRow < 0 || !(event->buttons() & Qt::LeftButton)) {
+        QTreeWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    if (!m_dragging) {
+        if ((point - m_pressPoint).manhattanLength() < QApplication::startDragDistance()) {
+            QTreeWidget::mouseMoveEvent(event);
+            return;
+        }
+        m_dragging = true;
+        setState(QAbstractItemView::NoState);
+        if (!m_dropLine) {
+            m_dropLine = new QFrame(viewport());
+            m_dropLine->setFrameShape(QFrame::HLine);
+            m_dropLine->setLineWidth(2);
+            m_dropLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+    }
+    // Near the top or bottom edge the list scrolls a row at a time.
+    const int margin = 8;
+    QScrollBar *bar = verticalScrollBar();
+    if (point.y() < margin)
+        bar->setValue(bar->value() - bar->singleStep());
+    else if (point.y() > viewport()->height() - margin)
+        bar->setValue(bar->value() + bar->singleStep());
+
+    const int position = dropPosition(point);
+    int y = 0;
+    if (position < topLevelItemCount())
+        y = visualItemRect(topLevelItem(position)).top();
+    else if (topLevelItemCount() > 0)
+        y = visualItemRect(topLevelItem(topLevelItemCount() - 1)).bottom() + 1;
+    m_dropLine->setGeometry(0, y - 1, viewport()->width(), 3);
+    m_dropLine->show();
+    m_dropLine->raise();
+    event->accept();
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_dragging) {
+        m_dragRow = -1;
+        QTreeWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const int from = m_dragRow;
+    const int position = dropPosition(event->position().toPoint());
+    endDrag();
+    moveRow(from, position > from ? position - 1 : position);
+    event->accept();
+}
+
+void ListBox::endDrag()
+{
+    m_dragRow = -1;
+    m_dragging = false;
+    if (m_dropLine)
+        m_dropLine->hide();
+    setState(QAbstractItemView::NoState);
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (m_dragging && event->key() == Qt::Key_Escape) {
+        endDrag();
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseDoubleClickEvent(event);
+    Handler::run(DoubleClick, this);
+}
+
+bool ListBox::viewportEvent(QEvent *event)
+{
+    const bool handled = QTreeWidget::viewportEvent(event);
+    // The viewport narrows when the scroll bar shows.
+    if (event->type() == QEvent::Resize)
+        applyColumnWidths();
+    return handled;
+}
+
+void ListBox::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QTreeWidget::drawRow(painter, option, index);
+    if (!m_gridLines)
+        return;
+    painter->save();
+    painter->setPen(GridLines);
+    const QRect r = option.rect;
+    painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    for (int c = 0; c < columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int x = header()->sectionViewportPosition(c) + header()->sectionSize(c) - 1;
+        painter->drawLine(x, r.top(), x, r.bottom());
+    }
+    painter->restore();
 }

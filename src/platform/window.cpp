@@ -1,6 +1,8 @@
 #include "platform/window.h"
 
 #include "platform/combo_box.h"
+#include "platform/handler.h"
+#include "platform/list_box.h"
 #include "platform/push_button.h"
 
 #include <QCloseEvent>
@@ -55,6 +57,8 @@ void Window::openWindow()
     for (ComboBox *box : m_content->findChildren<ComboBox *>())
         if (box->Open)
             box->Open(box);
+    for (ListBox *list : m_content->findChildren<ListBox *>())
+        Handler::run(list->Open, list);
     Event_Open();
 }
 

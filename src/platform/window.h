@@ -9,7 +9,7 @@ class PushButton;
 // (below the menu bar), in pixels of the window's design; Left and Top are the
 // content area's place on the screen. The window's own events are virtual
 // methods: Event_Open runs once the form is built (after the Open events of
-// its drop-downs), Event_Close when it closes, Event_Resized after every
+// its drop-downs and list boxes), Event_Close when it closes, Event_Resized after every
 // change of size, Event_Restore when it comes back from being minimised.
 //
 // Keys: Return and Enter push the window's default button, from any of its

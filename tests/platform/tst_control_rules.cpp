@@ -2,6 +2,7 @@
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/group_box.h"
+#include "platform/list_box.h"
 #include "platform/push_button.h"
 #include "platform/radio_button.h"
 #include "platform/slider.h"
@@ -97,6 +98,51 @@ struct Fixture
 };
 
 using Scenario = std::function<void(Fixture &)>;
+
+// A list of three rows (a check box and an editable name each) on the
+// fixture's window, its handlers writing into the log.
+ListBox *listOn(Fixture &f)
+{
+    f.window.resize(450, 260);
+    auto *list = new ListBox(f.window.content());
+    list->setGeometry(310, 10, 130, 110);
+    list->setColumnCount(2);
+    list->setColumnWidths({30, 70});
+    list->setColumnType(0, ListBox::CellType::CheckBox);
+    list->setColumnType(1, ListBox::CellType::Editable);
+    list->setRowDragging(true);
+    for (const char *name : {"a", "b", "c"}) {
+        list->addRow(QString());
+        list->setCell(list->lastIndex(), 1, QString::fromLatin1(name));
+    }
+    list->CellAction = [&f](ListBox *l, int row, int column) {
+        f.log << QStringLiteral("list CellAction %1 %2 %3 %4")
+                     .arg(row)
+                     .arg(column)
+                     .arg(l->cellCheck(row, 0))
+                     .arg(l->cell(row, 1));
+    };
+    list->CellClick = [&f](ListBox *, int row, int column, int, int) {
+        f.log << QStringLiteral("list CellClick %1 %2").arg(row).arg(column);
+        return false;
+    };
+    list->DoubleClick = [&f](ListBox *l) { f.log << QStringLiteral("list DoubleClick %1").arg(l->listIndex()); };
+    list->show();
+    return list;
+}
+
+QPoint cellCentre(ListBox *list, int row, int column)
+{
+    return list->visualRect(list->model()->index(row, column)).center();
+}
+
+void noteList(Fixture &f, ListBox *list)
+{
+    QString order;
+    for (int row = 0; row < list->listCount(); ++row)
+        order += list->cell(row, 1) + (list->cellCheck(row, 0) ? QStringLiteral("+") : QString());
+    f.log << QStringLiteral("rows %1 selected %2").arg(order).arg(list->listIndex());
+}
 
 const QMap<QString, Scenario> &scenarios()
 {
@@ -276,6 +322,93 @@ const QMap<QString, Scenario> &scenarios()
              f.pressReturn();
              QTest::keyClick(f.check, Qt::Key_Escape);
          }},
+        {"list filled and changed from code",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             list->insertRow(0, QString());
+             list->setCell(0, 1, QStringLiteral("d"));
+             list->setCellCheck(0, 0, true);
+             list->moveRow(0, 3);
+             list->removeRow(1);
+             list->setListIndex(0);
+             noteList(f, list);
+         }},
+        {"list check box clicked by the user",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             const QRect cell = list->visualRect(list->model()->index(1, 0));
+             QStyleOptionViewItem option;
+             option.initFrom(list);
+             option.rect = cell;
+             option.features = QStyleOptionViewItem::HasCheckIndicator;
+             const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+         }},
+        {"list check box toggled with the space bar",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             list->setFocus();
+             list->setCurrentItem(list->topLevelItem(2), 0);
+             QTest::keyClick(list, Qt::Key_Space);
+         }},
+        {"list cell edited by the user",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             list->setFocus();
+             list->setCurrentItem(list->topLevelItem(0), 1);
+             QTest::keyClick(list, Qt::Key_F2);
+             QWidget *editor = QApplication::focusWidget();
+
+             QTest::keyClick(editor, Qt::Key_End);
+             QTest::keyClicks(editor, QStringLiteral("z"));
+             QTest::keyClick(editor, Qt::Key_Return);
+             // The item view commits an edit once the key press is done.
+             if (!QTest::qWaitFor([&f] { return !f.log.isEmpty(); }, 2000))
+                 f.log << QStringLiteral("the edit was not committed");
+         }},
+        {"list cell clicked",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cellCentre(list, 1, 1));
+             noteList(f, list);
+         }},
+        {"list double-clicked",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cellCentre(list, 2, 1));
+             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cellCentre(list, 2, 1));
+         }},
+        {"list click on empty space keeps the selection",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cellCentre(list, 0, 1));
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(40, list->viewport()->height() - 3));
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(list, 0, 1));
+             noteList(f, list);
+         }},
+        {"list row dragged to the end",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             QWidget *port = list->viewport();
+             const QPoint from = cellCentre(list, 0, 1);
+             const QPoint to = cellCentre(list, 2, 1) + QPoint(0, 4);
+             QTest::mousePress(port, Qt::LeftButton, {}, from);
+             QTest::mouseMove(port, from + QPoint(0, 20));
+             QTest::mouseMove(port, to);
+             QTest::mouseRelease(port, Qt::LeftButton, {}, to);
+             noteList(f, list);
+         }},
+        {"list row drag cancelled by Escape",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             QWidget *port = list->viewport();
+             const QPoint from = cellCentre(list, 2, 1);
+             QTest::mousePress(port, Qt::LeftButton, {}, from);
+             QTest::mouseMove(port, cellCentre(list, 0, 1));
+             QTest::keyClick(list, Qt::Key_Escape);
+             QTest::mouseRelease(port, Qt::LeftButton, {}, cellCentre(list, 0, 1));
+             noteList(f, list);
+         }},
     };
     return all;
 }
@@ -340,6 +473,15 @@ private slots:
         row("Escape with a disabled cancel button", {});
         row("Escape without a cancel button", {});
         row("Return and Escape on a button that is both", {"other Action", "other Action"});
+        row("list filled and changed from code", {"rows acd+ selected 0"});
+        row("list check box clicked by the user", {"list CellClick 1 0", "list CellAction 1 0 1 b"});
+        row("list check box toggled with the space bar", {"list CellAction 2 0 1 c"});
+        row("list cell edited by the user", {"list CellAction 0 1 0 az"});
+        row("list cell clicked", {"list CellClick 1 1", "rows abc selected 1"});
+        row("list double-clicked", {"list CellClick 2 1", "list DoubleClick 2"});
+        row("list click on empty space keeps the selection", {"list CellClick 0 1", "list CellClick 0 1", "rows abc selected 0"});
+        row("list row dragged to the end", {"list CellClick 0 1", "rows bca selected 2"});
+        row("list row drag cancelled by Escape", {"list CellClick 2 1", "rows abc selected 2"});
     }
 
     void rules()
