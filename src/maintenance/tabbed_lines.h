@@ -22,6 +22,8 @@ template <class Entry>
 class TabbedFile
 {
 public:
+    using EntryType = Entry;
+
     static QList<Entry> parse(const QStringList &lines)
     {
         QList<Entry> entries;

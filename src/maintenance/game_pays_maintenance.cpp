@@ -1,0 +1,141 @@
+#include "maintenance/game_pays_maintenance.h"
+
+#include "app/module1.h"
+#include "engine/pay_amount.h"
+#include "main_window/layout/window1.h"
+#include "maintenance/form_parts.h"
+#include "maintenance/game_pays_file.h"
+#include "platform/combo_box.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/single_instance.h"
+
+// The list's columns: the check box, the amount, and hidden, the in-use
+// flag, which the hand-over and the file read. Every close sets each row's
+// flag from its box.
+namespace {
+enum Column { CheckColumn = 0, AmountColumn = 1, FlagColumn = 2 };
+const QString InUse = QStringLiteral("1");
+const QString NotInUse = QStringLiteral("0");
+
+void setFlagFromBox(ListBox *list, int row)
+{
+    list->setCell(row, FlagColumn, list->cellCheck(row, CheckColumn) ? InUse : NotInUse);
+}
+} // namespace
+
+GamePaysMaintenance::GamePaysMaintenance()
+    : m_file(GamePaysFile::FileName)
+{
+    setObjectName(QStringLiteral("GamePaysMaintenance"));
+    Layout();
+    CreateControls();
+}
+
+GamePaysMaintenance::~GamePaysMaintenance() = default;
+
+GamePaysMaintenance *GamePaysMaintenance::instance()
+{
+    return SingleInstance<GamePaysMaintenance>::get();
+}
+
+GamePaysMaintenance *GamePaysMaintenance::existing()
+{
+    return SingleInstance<GamePaysMaintenance>::existing();
+}
+
+void GamePaysMaintenance::Layout()
+{
+    setWindowTitle(QString());
+    // A close button only: no minimise or zoom button, a fixed size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setContentSize(132, 298);
+    setContentMinimumSize(132, 298);
+    setContentMaximumSize(132, 298);
+}
+
+void GamePaysMaintenance::CreateControls()
+{
+    _CreateControls0();
+}
+
+void GamePaysMaintenance::_CreateControls0()
+{
+    QWidget *c = content();
+    m_Wordwell = FormParts::list(c, QStringLiteral("Wordwell"), {20, 36, 92, 242}, {30, 70, 0});
+    m_StaticText1 = FormParts::label(c, QStringLiteral("StaticText1"), {20, 14, 92, 20}, QStringLiteral("Check to Use"), 1);
+
+    m_Wordwell->Open = [this](ListBox *l) { Wordwell_Open(l); };
+    m_Wordwell->CellAction = [this](ListBox *l, int row, int column) { Wordwell_CellAction(l, row, column); };
+}
+
+void GamePaysMaintenance::Wordwell_Open(ListBox *sender)
+{
+    sender->setColumnType(CheckColumn, ListBox::CellType::CheckBox);
+    sender->setColumnType(AmountColumn, ListBox::CellType::Editable);
+}
+
+void GamePaysMaintenance::Wordwell_CellAction(ListBox *sender, int row, int)
+{
+    // A tab or line break in an amount would split its line in the file.
+    const QString amount = sender->cell(row, AmountColumn);
+    const QString clean = TextFile::oneLine(amount);
+    if (clean != amount)
+        sender->setCell(row, AmountColumn, clean);
+    setFlagFromBox(sender, row);
+    // The operator's next choice of a prize asks nothing.
+    Module1::GamePaysLoadFlag = true;
+}
+
+void GamePaysMaintenance::Event_Open()
+{
+    Wordwell()->deleteAllRows();
+    getGamePays();
+}
+
+void GamePaysMaintenance::getGamePays()
+{
+    const QList<GamePayEntry> entries = m_file.load<GamePaysFile>();
+    ListBox *list = Wordwell();
+    list->deleteAllRows();
+    for (const GamePayEntry &e : entries) {
+        list->addRow(QString());
+        const int row = list->lastIndex();
+        list->setCell(row, AmountColumn, e.amount);
+        list->setCell(row, FlagColumn, e.flag);
+        list->setCellCheck(row, CheckColumn, e.flag == InUse);
+    }
+    update();
+}
+
+void GamePaysMaintenance::saveGamePays()
+{
+    const ListBox *list = Wordwell();
+    QList<GamePayEntry> entries;
+    for (int row = 0; row < list->listCount(); ++row)
+        entries.append({list->cell(row, FlagColumn), list->cell(row, AmountColumn)});
+    m_file.save<GamePaysFile>(entries);
+}
+
+void GamePaysMaintenance::TransferGamePays()
+{
+    const ListBox *list = Wordwell();
+    QStringList inUse;
+    for (int row = 0; row < list->listCount(); ++row)
+        if (list->cell(row, FlagColumn) == InUse)
+            inUse.append(list->cell(row, AmountColumn));
+    Window1::instance()->ReceiveGamePays(inUse);
+}
+
+void GamePaysMaintenance::Event_Close()
+{
+    ListBox *list = Wordwell();
+    for (int row = 0; row < list->listCount(); ++row)
+        setFlagFromBox(list, row);
+    TransferGamePays();
+    saveGamePays();
+    // No prize chosen, and nothing asked of the operator.
+    Module1::GamePaysLoadFlag = true;
+    Window1::instance()->GameValue()->setText(PayAmount::None);
+    Module1::GamePaysLoadFlag = false;
+}

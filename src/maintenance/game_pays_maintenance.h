@@ -1,0 +1,52 @@
+#pragma once
+
+#include "maintenance/data_file_state.h"
+#include "platform/window.h"
+
+class Label;
+class ListBox;
+
+// The game-pays window: the prize amounts, each with a check box that marks
+// those offered in the main window's Game Pays box, and editable in place.
+// Opening it reads the game-pays file; closing it hands the amounts in use
+// to the main window and writes the file. Reached through instance().
+class GamePaysMaintenance : public Window
+{
+    Q_OBJECT
+public:
+    GamePaysMaintenance();
+    ~GamePaysMaintenance() override;
+
+    // The one game-pays window, created and opened on first use.
+    static GamePaysMaintenance *instance();
+    // The open game-pays window, or nullptr; never creates one.
+    static GamePaysMaintenance *existing();
+
+    ListBox *Wordwell() const { return m_Wordwell; }
+    Label *StaticText1() const { return m_StaticText1; }
+
+    void Wordwell_Open(ListBox *sender);
+    void Wordwell_CellAction(ListBox *sender, int row, int column);
+
+    // Fills the list from the game-pays file, writing the default file first
+    // when there is none.
+    void getGamePays();
+    // Writes the list to the game-pays file, unless the file could not be
+    // read when the window opened.
+    void saveGamePays();
+    // Hands the amounts in use, in list order, to the main window.
+    void TransferGamePays();
+
+protected:
+    void Event_Open() override;
+    void Event_Close() override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+
+    ListBox *m_Wordwell = nullptr;
+    Label *m_StaticText1 = nullptr;
+    DataFileState m_file;
+};

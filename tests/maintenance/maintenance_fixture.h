@@ -1,0 +1,132 @@
+#pragma once
+
+#include "app/module1.h"
+#include "main_window/layout/window1.h"
+#include "maintenance/game_pays_maintenance.h"
+#include "maintenance/maintenance.h"
+#include "platform/combo_box.h"
+#include "platform/list_box.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+// What the maintenance tests share: a fresh preferences folder and game
+// state for each test, the data files as bytes, the windows' lists as text,
+// and the main window's boxes.
+class MaintenanceFixture
+{
+public:
+    MaintenanceFixture()
+    {
+        // The preferences folder is named after the program.
+        QCoreApplication::setApplicationName(QStringLiteral("tarvell"));
+        Module1::reset();
+    }
+
+    ~MaintenanceFixture()
+    {
+        if (Maintenance *w = Maintenance::existing())
+            w->close();
+        if (GamePaysMaintenance *w = GamePaysMaintenance::existing())
+            w->close();
+        delete Window1::existing();
+        // Closed windows go with the next pass of the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString path(const QString &name) const { return env.preferencesPath(name); }
+    QString patternsPath() const { return path(QStringLiteral("TVLPatternsSpec1.txt")); }
+    QString paysPath() const { return path(QStringLiteral("TVLGamePays.txt")); }
+    QString folder() const { return QFileInfo(patternsPath()).path(); }
+
+    void write(const QString &file, const QByteArray &bytes) const
+    {
+        QDir().mkpath(folder());
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write the fixture %s", qPrintable(file));
+    }
+
+    static QByteArray read(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+
+    // Each row as "flag|name|code" with "+" in front when its box is checked.
+    static QStringList patternRows(const ListBox *list)
+    {
+        QStringList rows;
+        for (int row = 0; row < list->listCount(); ++row)
+            rows << (list->cellCheck(row, 0) ? QStringLiteral("+") : QString()) + list->cell(row, 3)
+                        + QLatin1Char('|') + list->cell(row, 1) + QLatin1Char('|') + list->cell(row, 2);
+        return rows;
+    }
+
+    // Each row as "flag|amount" with "+" in front when its box is checked.
+    static QStringList payRows(const ListBox *list)
+    {
+        QStringList rows;
+        for (int row = 0; row < list->listCount(); ++row)
+            rows << (list->cellCheck(row, 0) ? QStringLiteral("+") : QString()) + list->cell(row, 2)
+                        + QLatin1Char('|') + list->cell(row, 1);
+        return rows;
+    }
+
+    static QStringList items(const ComboBox *box)
+    {
+        QStringList all;
+        for (int i = 0; i < box->listCount(); ++i)
+            all << box->list(i);
+        return all;
+    }
+
+    static QStringList column(const ListBox *list, int column)
+    {
+        QStringList all;
+        for (int row = 0; row < list->listCount(); ++row)
+            all << list->cell(row, column);
+        return all;
+    }
+
+    // The window shown and active, as the operator has it.
+    template <class MaintenanceWindow>
+    static MaintenanceWindow *shown()
+    {
+        MaintenanceWindow *w = MaintenanceWindow::instance();
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            qWarning("%s did not become active", qPrintable(w->objectName()));
+        return w;
+    }
+
+    // Toggles a row's check box as the operator does, with the space bar.
+    static void toggle(ListBox *list, int row)
+    {
+        list->setCurrentItem(list->topLevelItem(row), 0);
+        QTest::keyClick(list, Qt::Key_Space);
+    }
+
+    // Edits a cell of column 1 in place as the operator does: F2, the new
+    // text, Return.
+    static void edit(ListBox *list, int row, const QString &text)
+    {
+        list->setCurrentItem(list->topLevelItem(row), 1);
+        QTest::keyClick(list, Qt::Key_F2);
+        QPointer<QLineEdit> editor = list->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The item view commits the edit, and closes the editor, once the key
+        // press is done.
+        QVERIFY(QTest::qWaitFor([&editor] { return editor.isNull(); }, 2000));
+    }
+
+    TestEnvironment env;
+};
