@@ -6,9 +6,9 @@
 #include "app/menubar1.h"
 #include "app/menubar2.h"
 #include "app/module1.h"
-#include "engine/winning_patterns.h"
 #include "main_window/layout/window1.h"
-#include "platform/combo_box.h"
+#include "maintenance/game_pays_maintenance.h"
+#include "maintenance/maintenance.h"
 #include "platform/menu_handlers.h"
 #include "platform/menu_item.h"
 #include "printing/help.h"
@@ -65,19 +65,49 @@ QString App::LongVersion()
     return QStringLiteral(TARVELL_VERSION_SHORT);
 }
 
+namespace {
+// Shows the window, or brings it to the front when it is already open.
+void bringUp(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// A maintenance window opened off the screen and closed again at once: it
+// reads its file (writing the defaults when there is none), and its close
+// hands the entries in use to the main window and writes the file. It is
+// never mapped, so the operator never sees it.
+template <class MaintenanceWindow>
+void openAndClose()
+{
+    MaintenanceWindow *window = MaintenanceWindow::instance();
+    window->setAttribute(Qt::WA_DontShowOnScreen);
+    window->setTop(-1000);
+    window->show();
+    window->close();
+}
+
+// A maintenance window placed 25 pixels right of and below the main window's
+// top-left corner and brought to the front; one already open keeps its list.
+template <class MaintenanceWindow>
+bool showBesideMainWindow()
+{
+    MaintenanceWindow *window = MaintenanceWindow::instance();
+    const Window1 *main = Window1::instance();
+    window->setTop(main->top() + 25);
+    window->setLeft(main->left() + 25);
+    bringUp(window);
+    return true;
+}
+} // namespace
+
 void App::Event_Open()
 {
     Module1::setStartValues();
-    // Where the pattern and game-pays windows open and close off-screen and
-    // hand their entries in use to the main window (which the first hand-over
-    // creates). Until those windows exist, nothing beyond the built-in
-    // entries is in use, and this block does what their closing does.
-    Window1 *main = Window1::instance();
-    main->ReceivePatterns({});
-    main->ComboBox1()->setText(WinningPatterns::None);
-    main->ComboBox2()->setText(WinningPatterns::None);
-    main->clearSpots();
-    main->ReceiveGamePays({});
+    // The pattern window's close creates the main window (its first use).
+    openAndClose<Maintenance>();
+    openAndClose<GamePaysMaintenance>();
     Window1::instance()->show();
 }
 
@@ -111,16 +141,6 @@ void App::_ApplicationAddMenuHandlers()
         MenuHandlers::addApplicationHandler(QString::fromLatin1(b.name), [this, handler] { return (this->*handler)(); });
     }
 }
-
-namespace {
-// Shows the window, or brings it to the front when it is already open.
-void bringUp(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-} // namespace
 
 bool App::_Helpshow_Action()
 {
@@ -191,12 +211,12 @@ bool App::_CheckforUpdateCheckNow_Action()
 
 bool App::_MaintenanceShowGamePaysMaintenance_Action()
 {
-    return true;
+    return showBesideMainWindow<GamePaysMaintenance>();
 }
 
 bool App::_MaintenanceShowPatternMaintenance_Action()
 {
-    return true;
+    return showBesideMainWindow<Maintenance>();
 }
 
 bool App::chooseFontColor(const QString &color)
