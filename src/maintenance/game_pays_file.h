@@ -13,7 +13,8 @@ struct GamePayEntry
 
     static constexpr int FieldCount = 2;
     static GamePayEntry fromFields(const QStringList &f) { return {f.at(0), f.at(1)}; }
-    QStringList fields() const { return {flag, amount}; }
+    // Its line in the file, without the line end.
+    QString line() const { return flag + QLatin1Char('\t') + amount; }
     bool operator==(const GamePayEntry &) const = default;
 };
 

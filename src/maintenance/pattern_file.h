@@ -14,7 +14,13 @@ struct PatternEntry
 
     static constexpr int FieldCount = 3;
     static PatternEntry fromFields(const QStringList &f) { return {f.at(0), f.at(1), f.at(2)}; }
-    QStringList fields() const { return {flag, name, code}; }
+    // Its line in the file, without the line end.
+    QString line() const
+    {
+        QString text;
+        text.reserve(flag.size() + name.size() + code.size() + 2);
+        return text.append(flag).append(QLatin1Char('\t')).append(name).append(QLatin1Char('\t')).append(code);
+    }
     bool operator==(const PatternEntry &) const = default;
 };
 

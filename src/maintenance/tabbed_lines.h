@@ -17,7 +17,7 @@ public:
 };
 
 // A data file of Entry records. Entry gives its FieldCount, fromFields() and
-// fields().
+// line().
 template <class Entry>
 class TabbedFile
 {
@@ -39,7 +39,7 @@ public:
         QStringList out;
         out.reserve(entries.size());
         for (const Entry &e : entries)
-            out.append(e.fields().join(QLatin1Char('\t')));
+            out.append(e.line());
         return out;
     }
 
