@@ -10,7 +10,7 @@ packages=(
   qt6-speech-speechd-plugin qt6-speech-flite-plugin speech-dispatcher
   libxcb-keysyms1-dev libxkbcommon-dev
   qt6-qpa-plugins libqt6svg6
-  fonts-urw-base35 fonts-liberation2
+  fonts-urw-base35 fonts-liberation2 fonts-droid-fallback
   xvfb xauth xdotool x11-utils imagemagick
   poppler-utils
 )
