@@ -24,6 +24,7 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/message_boxes.cpp
   ${_dir}/speech.cpp
   ${_dir}/hot_keys.cpp
+  ${_dir}/application_shortcut.cpp
   ${_dir}/keyboard.cpp
   ${_dir}/startup_probe.cpp
   ${_dir}/backdrop.cpp
