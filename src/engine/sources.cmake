@@ -1,4 +1,5 @@
 list(APPEND TARVELL_CORE_SOURCES
+  ${_dir}/call_back_texts.cpp
   ${_dir}/call_texts.cpp
   ${_dir}/deck.cpp
   ${_dir}/pay_amount.cpp
