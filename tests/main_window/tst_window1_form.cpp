@@ -544,7 +544,7 @@ private slots:
         QTest::newRow("Timer9") << 2000 << int(Timer::Off);
         QTest::newRow("Timer10") << 3000 << int(Timer::Off);
         QTest::newRow("ClickTimer") << 1000 << int(Timer::Off);
-        QTest::newRow("BloomTimer") << 1000 << int(Timer::Single);
+        QTest::newRow("BloomTimer") << 1000 << int(Timer::Off); // armed when the window is first shown
     }
 
     void timers()

@@ -6,6 +6,7 @@
 #include "app/preferences_file.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
+#include "platform/group_box.h"
 #include "platform/label.h"
 #include "platform/push_button.h"
 #include "platform/radio_button.h"
@@ -15,6 +16,7 @@
 #include "resize/didevizuvav.h"
 
 #include <QApplication>
+#include <QScreen>
 
 namespace {
 bool sameText(const QString &a, const char *b)
@@ -27,7 +29,6 @@ void Window1::Event_Open()
 {
     DideviZuvav1()->Init(0, 0);
     DideviZuvav1()->CenterWindow();
-    BloomTimer()->setMode(Timer::Single);
     Initialize();
     prefModule::loadPrefs();
 
@@ -69,17 +70,60 @@ void Window1::Event_Close()
     QCoreApplication::exit(0);
 }
 
-void Window1::Event_Resized()
+void Window1::showEvent(QShowEvent *event)
 {
-    DideviZuvav1()->SizAll(false, false);
+    Window::showEvent(event);
+    // Once in the run: a window built but never shown does not grow.
+    if (!m_bloomArmed) {
+        m_bloomArmed = true;
+        BloomTimer()->setMode(Timer::Single);
+    }
 }
 
-void Window1::Event_Restore()
+QRect Window1::bloomArea(const QRect &available, const QRect &frame, const QRect &content)
 {
+    return available.adjusted(content.left() - frame.left(), content.top() - frame.top(),
+                              content.right() - frame.right(), content.bottom() - frame.bottom());
 }
 
 void Window1::BloomTimer_Action(Timer *)
 {
+    // Where the window system places every window itself (Wayland), the
+    // window asks for the whole screen instead.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        showMaximized();
+        return;
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect content(left(), top(), contentWidth(), contentHeight());
+    const QRect area = bloomArea(screen->availableGeometry(), frameGeometry(), content);
+    setContentSize(area.width(), area.height());
+    setLeft(area.left());
+    setTop(area.top());
+}
+
+void Window1::Event_Resized()
+{
+    DideviZuvav1()->SizAll(false, false);
+    // The buttons that take turns in one place line up again, also when the
+    // pass was held back: Pause Bingo and Get Number over each other on Clear
+    // Game's row, Start Game on the mode box's row as wide as Clear Game, and
+    // Clear Game under Start Game's left edge.
+    PauseContinue()->move(PauseContinue()->x(), ClearGame()->y());
+    GetNewNumber()->setGeometry(PauseContinue()->x(), ClearGame()->y(), PauseContinue()->width(),
+                                GetNewNumber()->height());
+    StartGame()->setGeometry(StartGame()->x(), GroupBox1()->y(), ClearGame()->width(), StartGame()->height());
+    ClearGame()->move(StartGame()->x(), ClearGame()->y());
+    update();
+}
+
+void Window1::Event_Restore()
+{
+    StartGame()->move(StartGame()->x(), GroupBox1()->y());
+    GetNewNumber()->move(GetNewNumber()->x(), ClearGame()->y());
+    update();
 }
 
 void Window1::UpdateFont()

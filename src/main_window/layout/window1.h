@@ -22,6 +22,11 @@ class Rectangle;
 class Slider;
 class Timer;
 struct CallTexts;
+class ApplicationShortcut;
+class QShowEvent;
+namespace HotKeyModule {
+struct Key;
+}
 
 // The main window: the flash board, the read-outs, the winning-pattern grid
 // and the operating controls, shown to the hall on the projector. There is one
@@ -171,6 +176,10 @@ public:
     void Timer10_Action(Timer *sender);
     void NNo_Action(CheckBox *sender);
     void BloomTimer_Action(Timer *sender);
+    // A press of one of the hot keys (HotKeyModule), held by the system or
+    // through the program's own shortcut: Ctrl+S stops a running call back,
+    // Ctrl+Z a running Zippy run; at any other time neither does anything.
+    void Event_HotKeyPressed(int id);
     // engine/
     void Timer1_Action(Timer *sender);
     void Speedy_Action(CheckBox *sender);
@@ -209,6 +218,10 @@ public:
     void fillSpots();
     void setPattern();
     void UpdateFont();
+    // Where the growth to full screen puts the content area: the available
+    // area less the frame around the content (frame and content as they are
+    // now, on the screen), so that the frame covers the available area.
+    static QRect bloomArea(const QRect &available, const QRect &frame, const QRect &content);
 
     // --- Hand-over from the maintenance windows (main_window/control/) ---
     // The patterns in use, (name, code) in their order: both pattern boxes
@@ -230,6 +243,8 @@ protected:
     void Event_Close() override;
     void Event_Resized() override;
     void Event_Restore() override;
+    // Arms the growth to full screen the first time the window is shown.
+    void showEvent(QShowEvent *event) override;
 
 private:
     // main_window/layout/
@@ -299,8 +314,20 @@ private:
     // Both pattern boxes back to "(None)": the second first.
     void choosePatternsNone();
 
+    // Binds the hot keys' presses and the program's own shortcuts for them.
+    void bindHotKeys();
+    // Takes a hot key while its activity runs (from the system, and as the
+    // program's own shortcut), or gives it back when the activity ends.
+    void holdHotKey(const HotKeyModule::Key &key, bool hold);
+    // The end of a call back: the calling-speed slider, its labels and the
+    // session buttons back as before, its key given back.
+    void endCallBack();
+
     // Set while WildNum_Action puts the box back after a No.
     bool m_restoringWildNum = false;
+    bool m_bloomArmed = false;
+    ApplicationShortcut *m_stopCallBackShortcut = nullptr;
+    ApplicationShortcut *m_stopZippyShortcut = nullptr;
 
     Rectangle *m_Rectangle6 = nullptr;
     Rectangle *m_Rectangle5 = nullptr;

@@ -180,12 +180,11 @@ Slider *makeSlider(QWidget *parent, const QString &name, Box box, SliderRange s,
     return slider;
 }
 
-Timer *makeTimer(QObject *window, const QString &name, int period, Timer::Mode mode = Timer::Off)
+Timer *makeTimer(QObject *window, const QString &name, int period)
 {
     auto *timer = new Timer(window);
     ControlStyle::setup(timer, name);
     timer->setPeriod(period);
-    timer->setMode(mode);
     return timer;
 }
 
@@ -503,10 +502,11 @@ void Window1::_CreateControls7()
                           .tabIndex = 396});
 }
 
-// The one-shot growth to full screen, armed from here, and the resize engine.
+// The one-shot growth to full screen (armed when the window is first shown)
+// and the resize engine.
 void Window1::_CreateControls8()
 {
-    m_BloomTimer = makeTimer(this, "BloomTimer", 1000, Timer::Single);
+    m_BloomTimer = makeTimer(this, "BloomTimer", 1000);
     m_BloomTimer->Action = [this](Timer *t) { BloomTimer_Action(t); };
 
     m_DideviZuvav1 = new DideviZuvav(this);
