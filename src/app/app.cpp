@@ -6,6 +6,7 @@
 #include "app/menubar1.h"
 #include "app/menubar2.h"
 #include "app/module1.h"
+#include "main_window/control/hot_key_module.h"
 #include "main_window/layout/window1.h"
 #include "maintenance/game_pays_maintenance.h"
 #include "maintenance/maintenance.h"
@@ -108,6 +109,7 @@ void App::Event_Open()
     // The pattern window's close creates the main window (its first use).
     openAndClose<Maintenance>();
     openAndClose<GamePaysMaintenance>();
+    HotKeyModule::SetUp();
     Window1::instance()->show();
 }
 

@@ -17,6 +17,7 @@ Window1::Window1()
     setObjectName(QStringLiteral("Window1"));
     Layout();
     CreateControls();
+    bindHotKeys();
 }
 
 Window1::~Window1() = default;
