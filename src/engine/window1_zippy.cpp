@@ -2,6 +2,7 @@
 
 #include "app/module1.h"
 #include "engine/call_texts.h"
+#include "main_window/control/hot_key_module.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/group_box.h"
@@ -24,6 +25,9 @@ void Window1::Zippy_Action(PushButton *)
 {
     if (!StartGame()->isEnabled())
         return;
+    // A call back left running would give back its buttons during the run.
+    if (DelayTimer()->isRunning())
+        endCallBack();
     // A cool-down from before must not enable anything during the run.
     Timer3()->setMode(Timer::Off);
     Timer10()->setMode(Timer::Off);
@@ -54,6 +58,7 @@ void Window1::Zippy_Action(PushButton *)
         Module1::Plays = 75;
     }
     Timer5()->setMode(Timer::Multiple);
+    holdHotKey(HotKeyModule::StopZippy, true);
 }
 
 void Window1::Timer5_Action(Timer *)
@@ -86,6 +91,7 @@ void Window1::GetZippy()
     Module1::Balls = 0;
     NoBalls()->setText(QStringLiteral("0"));
     Module1::ZippyGame = false;
+    holdHotKey(HotKeyModule::StopZippy, false);
 
     Zippy()->setDefaultButton(false);
     NNo()->setEnabled(true);

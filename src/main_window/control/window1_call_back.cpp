@@ -16,8 +16,6 @@
 // players can check their cards against the board.
 
 namespace {
-const QColor UncalledGrey(100, 100, 100);
-
 void say(const QString &text)
 {
     Speech::instance().speak(text, false);
@@ -44,7 +42,7 @@ void Window1::CallBack_Action(PushButton *)
     Module1::CalledNoArray = Module1::emptyCallBackList();
     int k = 0;
     for (int j = 0; j <= 74; ++j)
-        if ((Digit(j)->textColor() != UncalledGrey) == called)
+        if (isUncalled(j) != called)
             Module1::CalledNoArray[k++] = QString::number(j + 1);
     if (!called)
         Slider1()->setEnabled(false);

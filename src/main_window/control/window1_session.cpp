@@ -67,6 +67,10 @@ void Window1::StartGame_Action(PushButton *)
     }
     if (Module1::ModeIsClick)
         return;
+    // A call back left running would give back Clear Game, Get Number and
+    // Call Back while the numbers are called.
+    if (DelayTimer()->isRunning())
+        endCallBack();
     // A cool-down from before must not enable anything while numbers are called.
     Timer3()->setMode(Timer::Off);
     Timer10()->setMode(Timer::Off);
