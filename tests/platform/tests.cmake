@@ -1,1 +1,2 @@
 tarvell_add_test(NAME tst_control_rules SOURCES ${_dir}/tst_control_rules.cpp)
+tarvell_add_test(NAME tst_application_shortcut SOURCES ${_dir}/tst_application_shortcut.cpp)
