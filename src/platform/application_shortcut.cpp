@@ -17,9 +17,9 @@ ApplicationShortcut::ApplicationShortcut(const QKeySequence &keys, QWidget *wind
     connect(m_shortcut, &QShortcut::activated, this, [this] { Handler::run(Action, this); });
 }
 
-QKeySequence ApplicationShortcut::keys() const
+ApplicationShortcut::~ApplicationShortcut()
 {
-    return m_shortcut->key();
+    delete m_shortcut;
 }
 
 bool ApplicationShortcut::isEnabled() const

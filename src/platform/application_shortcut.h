@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class QShortcut;
@@ -16,10 +17,10 @@ class ApplicationShortcut : public QObject
     Q_OBJECT
 public:
     ApplicationShortcut(const QKeySequence &keys, QWidget *window);
+    ~ApplicationShortcut() override;
 
     std::function<void(ApplicationShortcut *)> Action;
 
-    QKeySequence keys() const;
     bool isEnabled() const;
     void setEnabled(bool on);
 
@@ -27,5 +28,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QShortcut *m_shortcut;
+    QPointer<QShortcut> m_shortcut; // a child of the window
 };

@@ -12,22 +12,28 @@ class ApplicationShortcutTest : public QObject
 {
     Q_OBJECT
 
-    // A window with a text field holding "bingo", typed after "bin", so
-    // that Ctrl+Z in it takes back the typing.
-    struct Editor
+    // The window that owns Ctrl+Z, behind another window of the program in
+    // front, whose text field holds "bingo", just typed, so that Ctrl+Z in
+    // it takes back the typing.
+    struct Windows
     {
-        Editor()
+        Windows()
         {
-            field = new QLineEdit(&window);
-            auto *layout = new QVBoxLayout(&window);
+            owner.show();
+            field = new QLineEdit(&front);
+            auto *layout = new QVBoxLayout(&front);
             layout->addWidget(field);
-            window.show();
-            window.activateWindow();
+            front.show();
+            front.activateWindow();
             field->setFocus();
             QTest::keyClicks(field, QStringLiteral("bingo"));
+            shortcut.Action = [this](ApplicationShortcut *) { ++runs; };
         }
-        QWidget window;
+        QWidget owner;
+        QWidget front;
         QLineEdit *field;
+        ApplicationShortcut shortcut{QKeySequence(Qt::CTRL | Qt::Key_Z), &owner};
+        int runs = 0;
     };
 
     static void pressCtrlZ()
@@ -38,36 +44,26 @@ class ApplicationShortcutTest : public QObject
 private slots:
     void offTheKeyGoesToTheFocusedField()
     {
-        QWidget owner;
-        owner.show();
-        Editor editor;
-        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
-        ApplicationShortcut shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &owner);
-        int runs = 0;
-        shortcut.Action = [&runs](ApplicationShortcut *) { ++runs; };
+        Windows w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.front));
         pressCtrlZ();
-        QCOMPARE(runs, 0);
-        QCOMPARE(editor.field->text(), QString());
+        QCOMPARE(w.runs, 0);
+        QCOMPARE(w.field->text(), QString());
     }
 
     void onItActsFromAnyWindowOverAField()
     {
-        QWidget owner; // another window of the program, behind the editor
-        owner.show();
-        Editor editor;
-        QVERIFY(QTest::qWaitForWindowActive(&editor.window));
-        ApplicationShortcut shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &owner);
-        int runs = 0;
-        shortcut.Action = [&runs](ApplicationShortcut *) { ++runs; };
-        shortcut.setEnabled(true);
+        Windows w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.front));
+        w.shortcut.setEnabled(true);
         pressCtrlZ();
-        QCOMPARE(runs, 1);
-        QCOMPARE(editor.field->text(), QStringLiteral("bingo"));
+        QCOMPARE(w.runs, 1);
+        QCOMPARE(w.field->text(), QStringLiteral("bingo"));
 
-        shortcut.setEnabled(false);
+        w.shortcut.setEnabled(false);
         pressCtrlZ();
-        QCOMPARE(runs, 1);
-        QCOMPARE(editor.field->text(), QString());
+        QCOMPARE(w.runs, 1);
+        QCOMPARE(w.field->text(), QString());
     }
 };
 
