@@ -19,13 +19,13 @@
 #include "platform/speech.h"
 #include "platform/timer.h"
 #include "resize/didevizuvav.h"
+#include "../bench_app.h"
 #include "../bench_figures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLoggingCategory>
-#include <QTemporaryDir>
 #include <QWindow>
 #include <bitset>
 #include <cstdio>
@@ -91,11 +91,7 @@ bool playGame(Window1 *w)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    App app(argc, argv);
+    BenchApp app(argc, argv);
     const int calls = argc > 1 ? std::max(10, atoi(argv[1])) : 1000;
     const int games = argc > 2 ? std::max(1, atoi(argv[2])) : 1000;
 
@@ -105,8 +101,6 @@ int main(int argc, char **argv)
     MessageBoxes::setInstance(&hall);
     Silence voice;
     Speech::setInstance(&voice);
-    FakeHotKeys keys;
-    HotKeys::setInstance(&keys);
     ManualClock clock;
     Clock::setInstance(&clock);
 

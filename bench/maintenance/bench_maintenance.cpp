@@ -6,6 +6,7 @@
 //
 //   ./bench_maintenance [iterations]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "app/app.h"
+#include "../bench_app.h"
 #include "../bench_figures.h"
 #include "app/module1.h"
 #include "main_window/layout/window1.h"
@@ -18,7 +19,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -102,20 +102,8 @@ void row(const char *what, Stats s)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    App app(argc, argv);
+    BenchApp app(argc, argv);
     const int iterations = argc > 1 ? std::max(5, atoi(argv[1])) : 50;
-
-    RecordingSpeech speech;
-    Speech::setInstance(&speech);
-    ScriptedMessageBoxes boxes;
-    MessageBoxes::setInstance(&boxes);
-    FakeHotKeys keys;
-    HotKeys::setInstance(&keys);
-    Module1::setStartValues();
 
     const QList<PatternEntry> entries = sampleEntries();
     const QString path = PreferencesFolder::filePath(PatternFile::FileName);

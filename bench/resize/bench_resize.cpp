@@ -17,12 +17,12 @@
 #include "platform/speech.h"
 #include "resize/didevizuvav.h"
 #include "resize/rescale/list_row_height.h"
+#include "../bench_app.h"
 #include "../bench_figures.h"
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -107,20 +107,8 @@ using BenchFigures::msSince;
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    App app(argc, argv);
+    BenchApp app(argc, argv);
     const int iterations = argc > 1 ? std::max(10, atoi(argv[1])) : 300;
-
-    RecordingSpeech speech;
-    Speech::setInstance(&speech);
-    ScriptedMessageBoxes boxes;
-    MessageBoxes::setInstance(&boxes);
-    FakeHotKeys keys;
-    HotKeys::setInstance(&keys);
-    Module1::setStartValues();
 
     Window1 *window = Window1::instance();
     window->show();

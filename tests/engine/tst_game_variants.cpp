@@ -644,4 +644,4 @@ int main(int argc, char **argv)
     SpecialGamesTest test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "tst_special_games.moc"
+#include "tst_game_variants.moc"
