@@ -55,8 +55,7 @@ void Window::openWindow()
         return;
     m_opened = true;
     for (ComboBox *box : m_content->findChildren<ComboBox *>())
-        if (box->Open)
-            box->Open(box);
+        Handler::run(box->Open, box);
     for (ListBox *list : m_content->findChildren<ListBox *>())
         Handler::run(list->Open, list);
     Event_Open();
