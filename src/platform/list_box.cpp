@@ -119,9 +119,10 @@ void ListBox::setColumnType(int column, CellType type)
         return;
     m_types[column] = type;
     FromCode guard(m_fromCode);
+    const Qt::ItemFlags flags = rowFlags();
     for (int row = 0; row < topLevelItemCount(); ++row) {
         QTreeWidgetItem *item = topLevelItem(row);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsEditable);
+        item->setFlags(flags);
         if (type == CellType::CheckBox && item->data(column, Qt::CheckStateRole).isNull())
             item->setCheckState(column, Qt::Unchecked);
     }
@@ -132,19 +133,23 @@ ListBox::CellType ListBox::columnType(int column) const
     return (column >= 0 && column < m_types.size()) ? m_types.at(column) : CellType::Default;
 }
 
+Qt::ItemFlags ListBox::rowFlags() const
+{
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (m_types.contains(CellType::CheckBox))
+        flags |= Qt::ItemIsUserCheckable;
+    if (m_types.contains(CellType::Editable))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
 QTreeWidgetItem *ListBox::newRow(const QString &firstCell)
 {
     auto *item = new QTreeWidgetItem;
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    for (int c = 0; c < m_types.size(); ++c) {
-        if (m_types.at(c) == CellType::CheckBox) {
-            flags |= Qt::ItemIsUserCheckable;
+    for (int c = 0; c < m_types.size(); ++c)
+        if (m_types.at(c) == CellType::CheckBox)
             item->setCheckState(c, Qt::Unchecked);
-        } else if (m_types.at(c) == CellType::Editable) {
-            flags |= Qt::ItemIsEditable;
-        }
-    }
-    item->setFlags(flags);
+    item->setFlags(rowFlags());
     item->setText(0, firstCell);
     return item;
 }

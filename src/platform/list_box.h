@@ -73,6 +73,9 @@ protected:
                                                          const QEvent *event = nullptr) const override;
 
 private:
+    // A row's flags follow the column types: the flags belong to the row, and
+    // only the editable columns get an editor (see the cell delegate).
+    Qt::ItemFlags rowFlags() const;
     QTreeWidgetItem *newRow(const QString &firstCell);
     void cellChanged(QTreeWidgetItem *item, int column);
     void applyColumnWidths();
