@@ -77,11 +77,6 @@ void GamePaysMaintenance::Wordwell_Open(ListBox *sender)
 
 void GamePaysMaintenance::Wordwell_CellAction(ListBox *sender, int row, int)
 {
-    // A tab or line break in an amount would split its line in the file.
-    const QString amount = sender->cell(row, AmountColumn);
-    const QString clean = TextFile::oneLine(amount);
-    if (clean != amount)
-        sender->setCell(row, AmountColumn, clean);
     setFlagFromBox(sender, row);
     // The operator's next choice of a prize asks nothing.
     Module1::GamePaysLoadFlag = true;

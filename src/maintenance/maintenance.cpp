@@ -144,11 +144,6 @@ void Maintenance::Event_Close()
 
 void Maintenance::Wordwell_CellAction(ListBox *sender, int row, int)
 {
-    // A tab or line break in a name would split its line in the file.
-    const QString name = sender->cell(row, NameColumn);
-    const QString clean = TextFile::oneLine(name);
-    if (clean != name)
-        sender->setCell(row, NameColumn, clean);
     sender->setCell(row, FlagColumn, sender->cellCheck(row, CheckColumn) ? InUse : NotInUse);
     NumCkPat()->setText(QString::number(countInUse(sender)));
     NumCkPat()->update();

@@ -1,6 +1,7 @@
 #include "platform/list_box.h"
 
 #include "platform/handler.h"
+#include "platform/text_file.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -238,6 +239,15 @@ void ListBox::cellChanged(QTreeWidgetItem *item, int column)
 {
     if (m_fromCode > 0 || columnType(column) == CellType::Default)
         return;
+    if (columnType(column) == CellType::Editable) {
+        // A cell holds one line: a tab or line break typed or pasted into it
+        // becomes a blank before the handler sees the cell.
+        const QString clean = TextFile::oneLine(item->text(column));
+        if (clean != item->text(column)) {
+            FromCode guard(m_fromCode);
+            item->setText(column, clean);
+        }
+    }
     Handler::run(CellAction, this, indexOfTopLevelItem(item), column);
 }
 

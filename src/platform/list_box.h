@@ -9,9 +9,10 @@ class QFrame;
 // is selected a click on empty space keeps it selected.
 //
 // A column may show check boxes or be editable in place (click the selected
-// row's cell once more, or press F2; Return or Enter ends the edit). CellAction
-// runs when the user toggles a check box or changes a cell by editing it;
-// filling the list or setting a cell or a check box from code runs no handler.
+// row's cell once more, or press F2; Return or Enter ends the edit; a tab or
+// line break in the edited text becomes a blank). CellAction runs when the
+// user toggles a check box or changes a cell by editing it; filling the list
+// or setting a cell or a check box from code runs no handler.
 // CellClick runs on a mouse press on a cell, before the list's own handling;
 // it returns true to take the press over. DoubleClick runs on a double-click
 // in the list. With row dragging on, the user reorders the rows by dragging

@@ -366,6 +366,19 @@ const QMap<QString, Scenario> &scenarios()
              if (!QTest::qWaitFor([&f] { return !f.log.isEmpty(); }, 2000))
                  f.log << QStringLiteral("the edit was not committed");
          }},
+        {"list cell edited with a tab and a line break",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             list->setFocus();
+             list->setCurrentItem(list->topLevelItem(1), 1);
+             QTest::keyClick(list, Qt::Key_F2);
+             auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+             editor->setText(QStringLiteral("x\ty\nz"));
+             QTest::keyClick(editor, Qt::Key_Return);
+             if (!QTest::qWaitFor([&f] { return !f.log.isEmpty(); }, 2000))
+                 f.log << QStringLiteral("the edit was not committed");
+             noteList(f, list);
+         }},
         {"list cell clicked",
          [](Fixture &f) {
              ListBox *list = listOn(f);
@@ -477,6 +490,7 @@ private slots:
         row("list check box clicked by the user", {"list CellClick 1 0", "list CellAction 1 0 1 b"});
         row("list check box toggled with the space bar", {"list CellAction 2 0 1 c"});
         row("list cell edited by the user", {"list CellAction 0 1 0 az"});
+        row("list cell edited with a tab and a line break", {"list CellAction 1 1 0 x y z", "rows ax y zc selected 1"});
         row("list cell clicked", {"list CellClick 1 1", "rows abc selected 1"});
         row("list double-clicked", {"list CellClick 2 1", "list DoubleClick 2"});
         row("list click on empty space keeps the selection", {"list CellClick 0 1", "list CellClick 0 1", "rows abc selected 0"});
