@@ -84,7 +84,6 @@ void GamePaysMaintenance::Wordwell_CellAction(ListBox *sender, int row, int)
 
 void GamePaysMaintenance::Event_Open()
 {
-    Wordwell()->deleteAllRows();
     getGamePays();
 }
 

@@ -73,7 +73,6 @@ void Maintenance::Wordwell_Open(ListBox *sender)
 
 void Maintenance::Event_Open()
 {
-    Wordwell()->deleteAllRows();
     getPatterns();
 }
 
@@ -92,7 +91,6 @@ void Maintenance::getPatterns()
         list->setCellCheck(row, CheckColumn, e.flag == InUse);
     }
     MakeACount();
-    update();
 }
 
 void Maintenance::savePatterns()
