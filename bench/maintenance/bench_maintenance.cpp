@@ -5,23 +5,17 @@
 // Prints the median and the 90th percentile of each.
 //
 //   ./bench_maintenance [iterations]   (offscreen unless QT_QPA_PLATFORM says otherwise)
-#include "app/app.h"
 #include "../bench_app.h"
 #include "../bench_figures.h"
-#include "app/module1.h"
 #include "main_window/layout/window1.h"
 #include "maintenance/maintenance.h"
 #include "maintenance/pattern_file.h"
-#include "platform/hot_keys.h"
-#include "platform/message_boxes.h"
 #include "platform/preferences_folder.h"
-#include "platform/speech.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
