@@ -6,12 +6,11 @@
 // the runs, and the batch over the floor.
 //
 //   ./bench_printing [runs]        (offscreen unless QT_QPA_PLATFORM says otherwise)
-#include "app/app.h"
-#include "app/module1.h"
+#include "../bench_app.h"
+#include "../bench_figures.h"
 #include "platform/control_style.h"
 #include "platform/print_target.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -85,19 +84,11 @@ void floorPages(const QString &path)
         }
     }
 }
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    App app(argc, argv);
+    BenchApp app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     QTemporaryDir dir;
     const QString batchPath = dir.filePath(QStringLiteral("batch.pdf"));
@@ -112,22 +103,23 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         App::instance()->BingoPrint();
-        const double b = double(t.nsecsElapsed()) / 1e6;
+        const double b = BenchFigures::msSince(t);
         t.restart();
         floorPages(floorPath);
-        const double f = double(t.nsecsElapsed()) / 1e6;
+        const double f = BenchFigures::msSince(t);
         if (run > 0) {
             batch.push_back(b);
             floor.push_back(f);
         }
     }
     PrintTarget::setInstance(nullptr);
+    const double batchMedian = BenchFigures::percentile(batch, 0.5), floorMedian = BenchFigures::percentile(floor, 0.5);
     std::printf("%d sheets to PDF, %d runs\n", Sheets, runs);
     std::printf("| | median | fastest | file |\n|---|---|---|---|\n");
-    std::printf("| batch (App::BingoPrint) | %.1f ms | %.1f ms | %lld kB |\n", median(batch),
+    std::printf("| batch (App::BingoPrint) | %.1f ms | %.1f ms | %lld kB |\n", batchMedian,
                 *std::min_element(batch.begin(), batch.end()), QFileInfo(batchPath).size() / 1024);
-    std::printf("| floor (bare QPainter, fixed text) | %.1f ms | %.1f ms | %lld kB |\n", median(floor),
+    std::printf("| floor (bare QPainter, fixed text) | %.1f ms | %.1f ms | %lld kB |\n", floorMedian,
                 *std::min_element(floor.begin(), floor.end()), QFileInfo(floorPath).size() / 1024);
-    std::printf("batch / floor (medians): %.2f\n", median(batch) / median(floor));
+    std::printf("batch / floor (medians): %.2f\n", batchMedian / floorMedian);
     return 0;
 }
