@@ -69,8 +69,3 @@ void Timer::setManualForTesting(bool on)
         if (timer)
             timer->restart();
 }
-
-bool Timer::isManual()
-{
-    return manual;
-}

@@ -34,7 +34,6 @@ public:
     // Test hook: from now on no timer counts real time (or every timer does
     // again); timers already started stop or start counting accordingly.
     static void setManualForTesting(bool manual);
-    static bool isManual();
 
 private:
     void fired();
