@@ -1,6 +1,6 @@
 #include "printing/card_sheet_page.h"
 
-#include "build_settings.h"
+#include "platform/links.h"
 #include "printing/card_numbers.h"
 #include "printing/card_sheet.h"
 #include "printing/print_page.h"
@@ -56,7 +56,7 @@ const char *const Letters[Size] = {"B", "I", "N", "G", "O"};
 
 QString CardSheetPage::headerLine()
 {
-    const QUrl site(QStringLiteral(TARVELL_WEB_SITE));
+    const QUrl site = Links::url(Links::Address::WebSite);
     QString address = site.host();
     if (site.port() != -1)
         address += QLatin1Char(':') + QString::number(site.port());
