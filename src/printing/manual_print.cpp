@@ -16,29 +16,22 @@ namespace {
 constexpr double BlockX = 36, BlockY = 36, BlockWidth = 492, BlockHeight = 672;
 constexpr double FooterBaseline = 720, PageNumberX = 40, DateX = 100;
 
-void pageSettings(PrintPage &page)
-{
-    page.setTextFont(QStringLiteral("Courier"));
-    page.setBold(true);
-}
-
 void footer(PrintPage &page, int number, const QString &dateText)
 {
-    page.setTextFont(QStringLiteral("Arial"));
-    page.setBold(false);
     page.drawText(QStringLiteral("page ") + QString::number(number), PageNumberX, FooterBaseline);
     page.drawText(dateText, DateX, FooterBaseline);
 }
 
-// Prints the whole text; false when the printer failed.
+// Prints the whole text; false when the printer failed. The text keeps its
+// own fonts; the page's font is the footer's.
 bool printPages(QPrinter *printer, const QString &dateText)
 {
     PrintPage page(printer);
     if (!page.isActive())
         return false;
+    page.setTextFont(QStringLiteral("Arial"));
     page.setTextSize(10);
     page.setTextColor(Qt::black);
-    pageSettings(page);
     StyledTextPrinter text(*Help::instance()->TextArea1()->document(), page, BlockWidth, BlockHeight);
     int number = 1;
     while (!text.atEnd()) {
@@ -46,7 +39,6 @@ bool printPages(QPrinter *printer, const QString &dateText)
         if (text.atEnd())
             break;
         footer(page, number, dateText);
-        pageSettings(page);
         ++number;
         if (!page.newPage())
             return false;
