@@ -62,12 +62,9 @@ void selfTest::StaticText2_Open(Label *sender)
     sender->setText(App::LongVersion());
 }
 
-// The update window closes this window as it opens; when the check is over no
-// version window is left open, and none is built.
+// The update window closes this window as it opens; being modal, it lets no
+// other open while the check runs.
 void selfTest::PushButton1_Action(PushButton *)
 {
-    updateWindow::instance()->showModal([] {
-        if (selfTest *open = selfTest::existing())
-            open->close();
-    });
+    updateWindow::instance()->showModal();
 }
