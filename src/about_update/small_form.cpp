@@ -10,13 +10,7 @@ namespace SmallForm {
 void fixedWindow(Window *window, const QString &title, int width, int height, bool minimiseButton)
 {
     window->setWindowTitle(title);
-    window->setContentSize(width, height);
-    window->setContentMinimumSize(width, height);
-    window->setContentMaximumSize(width, height);
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    if (minimiseButton)
-        flags |= Qt::WindowMinimizeButtonHint;
-    window->setWindowFlags(flags);
+    window->setFixedContentSize(width, height, minimiseButton);
 }
 
 Label *label(QWidget *content, const char *name, Box box, const QString &text, LabelLook look)

@@ -47,11 +47,8 @@ GamePaysMaintenance *GamePaysMaintenance::existing()
 void GamePaysMaintenance::Layout()
 {
     setWindowTitle(QString());
-    // A close button only: no minimise or zoom button, a fixed size.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setContentSize(132, 298);
-    setContentMinimumSize(132, 298);
-    setContentMaximumSize(132, 298);
+    // A close button only, a fixed size.
+    setFixedContentSize(132, 298);
 }
 
 void GamePaysMaintenance::CreateControls()

@@ -46,11 +46,8 @@ Canvas *makeCanvas(QWidget *parent, const QString &name, Place p)
 void Maintenance::Layout()
 {
     setWindowTitle(QStringLiteral("Pattern Maintenance"));
-    // A close button only: no minimise or maximise button, a fixed size.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setContentSize(602, 500);
-    setContentMinimumSize(602, 500);
-    setContentMaximumSize(602, 500);
+    // A close button only, a fixed size.
+    setFixedContentSize(602, 500);
 }
 
 void Maintenance::CreateControls()

@@ -116,6 +116,17 @@ void Window::setContentMaximumSize(int width, int height)
     setMaximumSize(width, height + menuHeight(this));
 }
 
+void Window::setFixedContentSize(int width, int height, bool minimiseButton)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (minimiseButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setContentSize(width, height);
+    setContentMinimumSize(width, height);
+    setContentMaximumSize(width, height);
+}
+
 PushButton *Window::defaultButton() const
 {
     for (PushButton *b : m_content->findChildren<PushButton *>())

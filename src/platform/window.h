@@ -39,6 +39,10 @@ public:
     void setContentSize(int width, int height);
     void setContentMinimumSize(int width, int height);
     void setContentMaximumSize(int width, int height);
+    // A dialog-like window of one size: its content area fixed at width by
+    // height, a title bar with a close button (and a minimise button when
+    // asked), nothing to resize or zoom it.
+    void setFixedContentSize(int width, int height, bool minimiseButton = false);
 
     PushButton *defaultButton() const;
     PushButton *cancelButton() const;

@@ -104,11 +104,8 @@ void Help::Layout()
 {
     MenuBar2::instance()->attachTo(this);
     setWindowTitle(QStringLiteral("Tarvell Help"));
-    setContentSize(546, 494);
-    setContentMinimumSize(546, 494);
-    setContentMaximumSize(546, 494);
-    // A title bar with the close button only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A close button only, a fixed size.
+    setFixedContentSize(546, 494);
 }
 
 void Help::CreateControls()
