@@ -67,7 +67,7 @@ void Window1::Bonanza_Action(CheckBox *)
         }
         Slider1()->setValue(Module1::NormalRate);
         Speed()->setText(QString::number(Module1::NormalRate));
-        Slider1()->setEnabled(Module1::Mode.compare(QLatin1String("Auto"), Qt::CaseInsensitive) == 0);
+        Slider1()->setEnabled(isAuto());
     }
 
     if (!Module1::BonanzaFlag && StartGame()->isEnabled() && !Bonanza()->value() && !Module1::WildNumberLatch)

@@ -19,11 +19,6 @@
 // manual calling by Get Number with its cool-down.
 
 namespace {
-bool isManual()
-{
-    return Module1::Mode.compare(QLatin1String("Manual"), Qt::CaseInsensitive) == 0;
-}
-
 // The count has reached the end of the game: 75, 37 in an even game, 38 in an odd one.
 bool countReachesEnd(const Window1 *w)
 {

@@ -14,13 +14,6 @@
 // The Zippy run: the whole deck called silently, one number a second, to show
 // the hall that every number comes up.
 
-namespace {
-bool isAuto()
-{
-    return Module1::Mode.compare(QLatin1String("Auto"), Qt::CaseInsensitive) == 0;
-}
-} // namespace
-
 void Window1::Zippy_Action(PushButton *)
 {
     if (!StartGame()->isEnabled())

@@ -44,7 +44,7 @@ void Window1::Event_Open()
     MySound()->setValue(Module1::SoundSelected);
     MyBillboard()->setValue(sameText(Module1::BillboardSelected, "True"));
     Bonanza()->setValue(Module1::BonanzaSelected);
-    if (sameText(Module1::Mode, "Auto"))
+    if (isAuto())
         MyAuto()->setValue(true);
     else
         MyManual()->setValue(true);

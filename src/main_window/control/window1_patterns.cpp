@@ -145,10 +145,8 @@ void Window1::Timer4_Action(Timer *) {}
 
 bool Window1::Cover_MouseDown(Rectangle *, int, int)
 {
-    const bool isAuto = Module1::Mode.compare(QLatin1String("Auto"), Qt::CaseInsensitive) == 0;
-    const bool isManual = Module1::Mode.compare(QLatin1String("Manual"), Qt::CaseInsensitive) == 0;
     const bool paused = PauseContinue()->text().compare(QLatin1String("Continue"), Qt::CaseInsensitive) == 0;
-    if (!((isAuto && paused) || isManual))
+    if (!((isAuto() && paused) || isManual()))
         return true;
     if (Timer2()->mode() != Timer::Off) {
         Timer2()->setMode(Timer::Off);

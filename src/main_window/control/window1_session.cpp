@@ -19,16 +19,6 @@
 // Clear Game, with the reminders and the confirmation.
 
 namespace {
-bool isAuto()
-{
-    return Module1::Mode.compare(QLatin1String("Auto"), Qt::CaseInsensitive) == 0;
-}
-
-bool isManual()
-{
-    return Module1::Mode.compare(QLatin1String("Manual"), Qt::CaseInsensitive) == 0;
-}
-
 void enable(std::initializer_list<QWidget *> controls, bool enabled)
 {
     for (QWidget *control : controls)

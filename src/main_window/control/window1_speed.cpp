@@ -12,6 +12,16 @@
 // Calling mode and speed: Auto or Manual, and one slider that stands for the
 // normal or the Speedy rate as the Speedy box says.
 
+bool Window1::isAuto()
+{
+    return Module1::Mode.compare(QLatin1String("Auto"), Qt::CaseInsensitive) == 0;
+}
+
+bool Window1::isManual()
+{
+    return Module1::Mode.compare(QLatin1String("Manual"), Qt::CaseInsensitive) == 0;
+}
+
 void Window1::showRate(bool setPeriod)
 {
     const bool speedy = Speedy()->value();

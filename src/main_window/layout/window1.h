@@ -301,6 +301,9 @@ private:
     void rebuildCheckedParityDeck();
     void parityBoxChanged(CheckBox *own, CheckBox *other, Deck::Parity ownGame);
     // main_window/control/
+    // The calling mode chosen (Module1::Mode, in any case).
+    static bool isAuto();
+    static bool isManual();
     // The reminders; false when the operator answered Yes (the action ends).
     bool remindOfPattern();
     bool remindOfGamePays();
