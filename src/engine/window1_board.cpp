@@ -7,8 +7,6 @@
 #include "platform/label.h"
 #include "platform/push_button.h"
 
-#include <initializer_list>
-
 // The flash board's cells and the standard deck: the board reset before every
 // game and the window's ready state.
 
@@ -84,8 +82,7 @@ void Window1::setClickModeControls(bool on)
         Bonanza()->setEnabled(false);
     }
     StartGame()->setEnabled(!on);
-    for (QWidget *control : std::initializer_list<QWidget *>{NNo(), EvenNumbers(), OddNumbers(), Zippy()})
-        control->setEnabled(!on);
+    enable({NNo(), EvenNumbers(), OddNumbers(), Zippy()}, !on);
     ClearGame()->setVisible(on);
     if (on) {
         EvenNumbers()->setValue(false);

@@ -26,8 +26,7 @@ void Window1::Bonanza_Action(CheckBox *)
     if (armed) {
         Module1::BonanzaFlag = true;
         SetupBalls()->setEnabled(true);
-        for (QWidget *control : std::initializer_list<QWidget *>{Speedy(), GameValue(), ComboBox1(), ComboBox2(), ClearGame()})
-            control->setEnabled(false);
+        enable({Speedy(), GameValue(), ComboBox1(), ComboBox2(), ClearGame()}, false);
         MySound()->setValue(false);
         MySound()->setEnabled(false);
         Slider1()->setEnabled(false);
@@ -50,9 +49,7 @@ void Window1::Bonanza_Action(CheckBox *)
         if (!ClickMode()->value() && !Module1::BonanzaSelected)
             Speedy()->setEnabled(true);
         SetupBalls()->setEnabled(false);
-        for (QWidget *control :
-             std::initializer_list<QWidget *>{GameValue(), ComboBox1(), ComboBox2(), ClearGame(), MySound()})
-            control->setEnabled(true);
+        enable({GameValue(), ComboBox1(), ComboBox2(), ClearGame(), MySound()}, true);
         EvenNumbers()->setValue(false);
         OddNumbers()->setValue(false);
         if (StartGame()->isEnabled()) {

@@ -27,19 +27,16 @@ void Window1::Zippy_Action(PushButton *)
 
     StartGame()->setEnabled(false);
     Zippy()->setDefaultButton(true);
-    for (QWidget *control : std::initializer_list<QWidget *>{GroupBox1(), Slider1(), Speed(), EvenNumbers(),
-                                                             OddNumbers(), MyBillboard(), NNo(), ClickMode(),
-                                                             Bonanza(), Skip()})
-        control->setEnabled(false);
+    enable({GroupBox1(), Slider1(), Speed(), EvenNumbers(), OddNumbers(), MyBillboard(), NNo(), ClickMode(),
+            Bonanza(), Skip()},
+           false);
     Module1::ZippyGame = true;
     Module1::Balls = 0;
     NoBalls()->setText(QStringLiteral("0"));
 
     BonanzaSet = !Bonanza()->value();
     if (BonanzaSet)
-        for (QWidget *control :
-             std::initializer_list<QWidget *>{Speedy(), ComboBox1(), ComboBox2(), GameValue(), WildNum(), MySound()})
-            control->setEnabled(false);
+        enable({Speedy(), ComboBox1(), ComboBox2(), GameValue(), WildNum(), MySound()}, false);
 
     Module1::NumberSet = Deck::standard(Module1::WildNumber);
     // Each tick takes one off before it draws.
@@ -95,9 +92,7 @@ void Window1::GetZippy()
     if (BonanzaSet) {
         if (!ClickMode()->value())
             Speedy()->setEnabled(true);
-        for (QWidget *control :
-             std::initializer_list<QWidget *>{ComboBox1(), ComboBox2(), GameValue(), WildNum(), MySound()})
-            control->setEnabled(true);
+        enable({ComboBox1(), ComboBox2(), GameValue(), WildNum(), MySound()}, true);
     }
     if (!Bonanza()->value() && isAuto())
         Slider1()->setEnabled(true);

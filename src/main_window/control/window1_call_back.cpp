@@ -24,8 +24,7 @@ void say(const QString &text)
 
 void Window1::CallBack_Action(PushButton *)
 {
-    for (QWidget *button : {CallBack(), PauseContinue(), GetNewNumber(), ClearGame()})
-        button->setEnabled(false);
+    enable({CallBack(), PauseContinue(), GetNewNumber(), ClearGame()}, false);
 
     // The rate slider takes the place of the speed slider, fast at the left.
     Slider1()->setVisible(false);
@@ -82,8 +81,7 @@ void Window1::endCallBack()
     Speed()->setText(QString::number(Speedy()->value() ? Module1::SpeedyRate : Module1::NormalRate));
     StaticText8()->setText(QStringLiteral("Slow"));
     StaticText9()->setText(QStringLiteral("Fast"));
-    for (QWidget *button : {PauseContinue(), GetNewNumber(), ClearGame(), CallBack()})
-        button->setEnabled(true);
+    enable({PauseContinue(), GetNewNumber(), ClearGame(), CallBack()}, true);
     Module1::CallBackMode = QStringLiteral("None");
     holdHotKey(HotKeyModule::StopCallBack, false);
 }

@@ -18,14 +18,6 @@
 // The game flow: Start Game, Pause Bingo / Continue with its cool-down, and
 // Clear Game, with the reminders and the confirmation.
 
-namespace {
-void enable(std::initializer_list<QWidget *> controls, bool enabled)
-{
-    for (QWidget *control : controls)
-        control->setEnabled(enabled);
-}
-} // namespace
-
 bool Window1::remindOfPattern()
 {
     if (MessageBoxes::instance().askYesNo(QStringLiteral("Do you want to select a Winning Pattern?"), true))

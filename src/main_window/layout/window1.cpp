@@ -85,6 +85,12 @@ MenuItem *Window1::FilePrint() const { return menuItem("FilePrint"); }
 MenuItem *Window1::FilePrintHelp() const { return menuItem("FilePrintHelp"); }
 // clang-format on
 
+void Window1::enable(std::initializer_list<QWidget *> controls, bool enabled)
+{
+    for (QWidget *control : controls)
+        control->setEnabled(enabled);
+}
+
 void Window1::closeOtherWindows(Window *except)
 {
     for (Window *w : Window::openWindows())

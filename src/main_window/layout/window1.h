@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 class Canvas;
@@ -263,6 +264,8 @@ private:
     void createBoardPair(int i);
 
     MenuItem *menuItem(const char *name) const;
+    // Enables or disables each of the controls, in their order.
+    static void enable(std::initializer_list<QWidget *> controls, bool enabled);
 
     // engine/: steps that several handlers share.
     // The cell of the number just called: its number, bold, in the font colour.
