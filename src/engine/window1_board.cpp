@@ -51,11 +51,8 @@ void Window1::showWildNumber()
 
 void Window1::FillBoard()
 {
-    // Every cell gets the bullet, also the B1 cell after the wild number was
-    // switched off for the run.
     for (Module1::N = 0; Module1::N <= 74; ++Module1::N)
-        if (Label *cell = Digit(Module1::N); cell->text() != Bullet)
-            cell->setText(Bullet);
+        showUncalled(Module1::N);
 }
 
 void Window1::buildStandardDeck()
@@ -95,8 +92,7 @@ void Window1::setClickModeControls(bool on)
 
 void Window1::Initialize()
 {
-    for (int i = 0; i < 75; ++i)
-        showUncalled(i);
+    FillBoard();
     buildStandardDeck();
 
     showReadyForNextGame();
@@ -118,8 +114,6 @@ void Window1::Initialize()
 void Window1::initAll()
 {
     FillBoard();
-    for (int i = 0; i < 75; ++i)
-        showUncalled(i);
     showWildNumber();
     buildStandardDeck();
     showReadyForNextGame();

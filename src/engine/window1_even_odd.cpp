@@ -62,8 +62,6 @@ void Window1::buildParityDeck(Deck::Parity parity, bool quietly)
     const Deck::ParityDeck deck = Deck::parityGame(parity, Module1::WildNumber);
     if (deck.wildOfOtherParity && !quietly)
         MessageBoxes::instance().notice(parity == Deck::Parity::OddNumbers ? EvenWildNotice : OddWildNotice);
-    for (int i = 0; i < 75; ++i)
-        showUncalled(i);
     if (deck.wildCounted)
         showWildNumber();
     Module1::NumberSet = deck.entries;

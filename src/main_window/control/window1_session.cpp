@@ -241,8 +241,7 @@ void Window1::ClearGame_Action(PushButton *)
         Speedy()->setEnabled(false);
     }
     WildNum()->setEnabled(!Module1::WildNumberLatch);
-    for (int i = 0; i < 75; ++i)
-        showUncalled(i);
+    FillBoard();
     UpdateFont();
     showWildNumber();
 

@@ -205,6 +205,7 @@ public:
 
     // --- Methods ---------------------------------------------------------
     // engine/
+    // The flash board with nothing called: every cell as showUncalled leaves it.
     void FillBoard();
     void Initialize();
     void GetZippy();
