@@ -1,12 +1,8 @@
 #include "engine/call_back_texts.h"
 
-namespace {
-// The letter's column, 0 (B) to 4 (O), of a number 1 to 75.
-int column(int number)
-{
-    return (number - 1) / 15;
-}
+#include "engine/call_texts.h"
 
+namespace {
 const char *const Phrases[] = {"Under the Bee. ", "Under the Eye. ", "Under the Enn. ", "Under the Gee. ",
                                "Under the Oh. "};
 } // namespace
@@ -19,7 +15,8 @@ QString CallBackTexts::header(bool called)
 QString CallBackTexts::announcement(int previous, int number)
 {
     const QString digits = QString::number(number);
-    if (previous > 0 && column(previous) == column(number))
+    const int column = CallTexts::columnOf(number - 1);
+    if (previous > 0 && CallTexts::columnOf(previous - 1) == column)
         return digits;
-    return QLatin1String(Phrases[qBound(0, column(number), 4)]) + digits;
+    return QLatin1String(Phrases[column]) + digits;
 }
