@@ -112,11 +112,7 @@ void Window1::GetNumber1()
     StartGame()->setEnabled(false);
 
     const CallTexts texts = CallTexts::of(i);
-    const bool isN = i >= 30 && i <= 44;
-    if (WildNum()->value() && Module1::WildNumber == 0 && !isN) {
-        StaticText16()->setText(texts.display);
-        Module1::WildNumber = n;
-    }
+    chooseWildNumber(i);
     Module1::MyNumber = n;
     ThisCall()->setText(texts.display);
 

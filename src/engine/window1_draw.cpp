@@ -104,11 +104,7 @@ bool Window1::drawNumber()
         NextBall()->setText(QString());
 
     const CallTexts texts = CallTexts::of(x);
-    const bool isN = x >= 30 && x <= 44;
-    if (WildNum()->value() && Module1::WildNumber == 0 && !isN) {
-        StaticText16()->setText(texts.display);
-        Module1::WildNumber = x + 1;
-    }
+    chooseWildNumber(x);
 
     Module1::MyNumber = x + 1;
     ThisCall()->setText(texts.display);

@@ -1,6 +1,7 @@
 #include "main_window/layout/window1.h"
 
 #include "app/module1.h"
+#include "engine/call_texts.h"
 #include "platform/check_box.h"
 #include "platform/label.h"
 #include "platform/message_boxes.h"
@@ -14,6 +15,14 @@ const QString TurnOnQuestion = QStringLiteral("Are you sure that you want to tur
 const QString TurnOffQuestion = QStringLiteral(
     "Are you sure that you want to turn off the Wild Number?  Wild Number cannot be turned back on for any more games.");
 } // namespace
+
+void Window1::chooseWildNumber(int boardIndex)
+{
+    if (!WildNum()->value() || Module1::WildNumber != 0 || CallTexts::columnOf(boardIndex) == 2)
+        return;
+    StaticText16()->setText(CallTexts::of(boardIndex).display);
+    Module1::WildNumber = boardIndex + 1;
+}
 
 void Window1::WildNum_Action(CheckBox *)
 {

@@ -277,6 +277,9 @@ private:
     bool isUncalled(int boardIndex) const;
     // The wild number's cell shown as called (when there is a wild number).
     void showWildNumber();
+    // The number just called becomes the wild number when Wild No is checked,
+    // none is chosen yet and the number is not an N.
+    void chooseWildNumber(int boardIndex);
     // The end of automatic calling: the timer off, Clear Game the default button.
     void stopCalling();
     // The draw of GetNumber; false when the deck had nothing left to call.
