@@ -2,8 +2,6 @@
 
 #include "app/module1.h"
 #include "engine/call_texts.h"
-#include "engine/pay_amount.h"
-#include "engine/winning_patterns.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
@@ -71,9 +69,7 @@ void Window1::Canvas1_MouseUp(Canvas *sender, int, int)
     if (!isUncalled(i))
         return;
     Module1::ClickNo = i;
-    if (WinningPatterns::isNone(ComboBox1()->text()) && !Module1::WinningPatternAsked && !remindOfPattern())
-        return;
-    if (GameValue()->text() == PayAmount::None && !Module1::GamePaysAsked && !remindOfGamePays())
+    if (!remindBeforeCall())
         return;
     Speedy()->setEnabled(false);
 

@@ -2,7 +2,6 @@
 
 #include "app/module1.h"
 #include "engine/call_texts.h"
-#include "engine/pay_amount.h"
 #include "engine/skip_analysis.h"
 #include "engine/winning_patterns.h"
 #include "platform/check_box.h"
@@ -169,9 +168,7 @@ void Window1::Timer1_Action(Timer *)
 
 void Window1::GetNewNumber_Action(PushButton *)
 {
-    if (WinningPatterns::isNone(ComboBox1()->text()) && !Module1::WinningPatternAsked && !remindOfPattern())
-        return;
-    if (GameValue()->text() == PayAmount::None && !Module1::GamePaysAsked && !remindOfGamePays())
+    if (!remindBeforeCall())
         return;
     if (Speedy()->value())
         Speedy()->setEnabled(false);

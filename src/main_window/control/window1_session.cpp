@@ -34,6 +34,15 @@ bool Window1::remindOfGamePays()
     return true;
 }
 
+bool Window1::remindBeforeCall()
+{
+    if (WinningPatterns::isNone(ComboBox1()->text()) && !Module1::WinningPatternAsked && !remindOfPattern())
+        return false;
+    if (GameValue()->text() == PayAmount::None && !Module1::GamePaysAsked && !remindOfGamePays())
+        return false;
+    return true;
+}
+
 void Window1::StartGame_Action(PushButton *)
 {
     const bool noPattern = WinningPatterns::isNone(ComboBox1()->text());

@@ -314,6 +314,9 @@ private:
     // The reminders; false when the operator answered Yes (the action ends).
     bool remindOfPattern();
     bool remindOfGamePays();
+    // Before a number is called by Get Number or a click: each reminder whose
+    // choice is missing and that has not had a No yet.
+    bool remindBeforeCall();
     // The speed slider and its read-out to the stored rate of the kind of
     // game (Speedy or normal); with the period, the calling timer's too.
     void showRate(bool setPeriod);
