@@ -52,14 +52,6 @@ public:
 
     bool shortcutOn() const { return w->findChild<ApplicationShortcut *>("HotKey20")->isEnabled(); }
 };
-
-QList<int> range(int from, int to)
-{
-    QList<int> list;
-    for (int n = from; n <= to; ++n)
-        list << n;
-    return list;
-}
 } // namespace
 
 // Call Back: the called or uncalled numbers of the board announced again at
@@ -135,8 +127,8 @@ private slots:
     {
         QTest::addColumn<QList<int>>("called");
         QTest::addColumn<QStringList>("firstTwo");
-        QTest::newRow("first at 15") << range(1, 14) << QStringList{"Under the Bee. 15", "Under the Eye. 16"};
-        QTest::newRow("first at 30") << range(1, 29) << QStringList{"Under the Eye. 30", "Under the Enn. 31"};
+        QTest::newRow("first at 15") << numbers(1, 14) << QStringList{"Under the Bee. 15", "Under the Eye. 16"};
+        QTest::newRow("first at 30") << numbers(1, 29) << QStringList{"Under the Eye. 30", "Under the Enn. 31"};
     }
     void uncalledNumbers()
     {
