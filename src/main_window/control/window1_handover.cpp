@@ -30,22 +30,20 @@ void Window1::ReceivePatterns(const QList<std::pair<QString, QString>> &inUse)
 
 void Window1::ReceiveGamePays(const QStringList &amountsInUse)
 {
-    // Each change of the box is the program's own: its Change handler only
-    // clears the flag and asks nothing.
-    Module1::GamePaysLoadFlag = true;
     GameValue()->deleteAllRows();
     FullGamePaysList()->deleteAllRows();
     const auto add = [this](const QString &shown) {
-        Module1::GamePaysLoadFlag = true;
         GameValue()->addRow(shown);
         FullGamePaysList()->addRow(shown);
     };
     add(PayAmount::None);
     for (const QString &amount : amountsInUse)
         add(PayAmount::padded(amount));
+    // Filling the lists ran no handler; the choice of the first amount is the
+    // program's own change: the box's Change handler only clears the flag and
+    // asks nothing.
     Module1::GamePaysLoadFlag = true;
     GameValue()->setListIndex(0);
-    Module1::GamePaysLoadFlag = true;
     GameValue()->setText(PayAmount::None);
     Module1::GamePaysLoadFlag = false;
 }
