@@ -11,7 +11,6 @@
 #include "main_window/layout/window1.h"
 #include "platform/check_box.h"
 #include "platform/clock.h"
-#include "platform/hot_keys.h"
 #include "platform/label.h"
 #include "platform/message_boxes.h"
 #include "platform/push_button.h"

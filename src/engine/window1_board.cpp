@@ -14,14 +14,13 @@ namespace {
 const QColor UncalledGrey(100, 100, 100);
 const QString Bullet = QStringLiteral("\u2022");
 
+// Each setter of the kit leaves an unchanged value alone, so a cell that
+// already shows this costs nothing.
 void setCell(Label *cell, const QString &text, const QColor &color, bool bold)
 {
-    if (cell->text() != text)
-        cell->setText(text);
-    if (cell->textColor() != color)
-        cell->setTextColor(color);
-    if (ControlStyle::bold(cell) != bold)
-        ControlStyle::setBold(cell, bold);
+    cell->setText(text);
+    cell->setTextColor(color);
+    ControlStyle::setBold(cell, bold);
 }
 } // namespace
 

@@ -53,6 +53,9 @@ QString ControlStyle::textFont(const QWidget *control)
 
 void ControlStyle::setBold(QWidget *control, bool bold)
 {
+    const QVariant was = control->property(kBold);
+    if (was.isValid() && was.toBool() == bold)
+        return;
     control->setProperty(kBold, bold);
     applyFont(control);
 }

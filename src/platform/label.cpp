@@ -7,12 +7,20 @@ Label::Label(QWidget *parent)
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setTextAlign(0);
-    setTextColor(m_textColor);
+    applyTextColor();
 }
 
 void Label::setTextColor(const QColor &color)
 {
+    if (color == m_textColor)
+        return;
     m_textColor = color;
+    applyTextColor();
+}
+
+void Label::applyTextColor()
+{
+    const QColor &color = m_textColor;
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
     p.setColor(QPalette::Text, color);

@@ -18,6 +18,8 @@ public:
     void setTextAlign(int align);
 
 private:
+    void applyTextColor();
+
     QColor m_textColor{0, 0, 0};
     int m_textAlign = 0;
 };

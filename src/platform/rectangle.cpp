@@ -23,6 +23,10 @@ void Rectangle::colorsChanged()
 
 void Rectangle::setFillColor(const QColor &color)
 {
+    // The pattern grid and the board set colours far more often than they
+    // change them; an unchanged colour needs no repaint.
+    if (color == m_fill)
+        return;
     m_fill = color;
     colorsChanged();
 }

@@ -20,24 +20,19 @@ const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
 
-void fill(Rectangle *spot, const QColor &color)
-{
-    if (spot->fillColor() != color)
-        spot->setFillColor(color);
-}
 } // namespace
 
 void Window1::clearSpots()
 {
     for (int i = 0; i < 25; ++i)
-        fill(Spot(i), White);
+        Spot(i)->setFillColor(White);
 }
 
 void Window1::fillSpots()
 {
     const QColor color = Speedy()->value() ? Red : Black;
     for (int i = 0; i < 25; ++i)
-        fill(Spot(i), color);
+        Spot(i)->setFillColor(color);
 }
 
 void Window1::setPattern()
@@ -57,7 +52,7 @@ void Window1::setPattern()
     const QColor color = speedy ? Red : Black;
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 5; ++column)
-            fill(Spot(5 * row + column), WinningPatterns::squareUsed(code, row, column) ? color : White);
+            Spot(5 * row + column)->setFillColor(WinningPatterns::squareUsed(code, row, column) ? color : White);
 }
 
 void Window1::choosePatternNone(ComboBox *box)
