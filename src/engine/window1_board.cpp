@@ -12,7 +12,6 @@
 
 namespace {
 const QColor UncalledGrey(100, 100, 100);
-const QString Bullet = QStringLiteral("\u2022");
 
 // Each setter of the kit leaves an unchanged value alone, so a cell that
 // already shows this costs nothing.
@@ -24,6 +23,8 @@ void setCell(Label *cell, const QString &text, const QColor &color, bool bold)
 }
 } // namespace
 
+const QString Window1::UncalledBullet = QStringLiteral("\u2022");
+
 void Window1::showCalled(int boardIndex)
 {
     if (Label *cell = Digit(boardIndex))
@@ -33,7 +34,7 @@ void Window1::showCalled(int boardIndex)
 void Window1::showUncalled(int boardIndex)
 {
     if (Label *cell = Digit(boardIndex))
-        setCell(cell, Bullet, UncalledGrey, false);
+        setCell(cell, UncalledBullet, UncalledGrey, false);
 }
 
 bool Window1::isUncalled(int boardIndex) const

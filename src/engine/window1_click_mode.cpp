@@ -13,10 +13,6 @@
 // Click mode: the numbers come from a blower or a rack, and the operator
 // calls each one by clicking its cell on the flash board.
 
-namespace {
-const QString Bullet = QStringLiteral("\u2022");
-} // namespace
-
 void Window1::ClickMode_Action(CheckBox *)
 {
     if (ClickMode()->value() && Speedy()->value()) {
@@ -44,15 +40,15 @@ void Window1::Canvas1_MouseEnter(Canvas *sender)
     const int i = ControlStyle::index(sender);
     if (Module1::ZippyGame || !ClickMode()->value() || skipped(i))
         return;
-    if (Label *cell = Digit(i); cell && cell->text() == Bullet)
+    if (Label *cell = Digit(i); cell && cell->text() == UncalledBullet)
         cell->setText(QString::number(i + 1));
 }
 
 void Window1::Canvas1_MouseExit(Canvas *sender)
 {
     Label *cell = Digit(ControlStyle::index(sender));
-    if (cell && ClickMode()->value() && !ControlStyle::bold(cell) && cell->text() != Bullet)
-        cell->setText(Bullet);
+    if (cell && ClickMode()->value() && !ControlStyle::bold(cell) && cell->text() != UncalledBullet)
+        cell->setText(UncalledBullet);
 }
 
 bool Window1::Canvas1_MouseDown(Canvas *sender, int, int)

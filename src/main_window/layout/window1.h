@@ -273,6 +273,8 @@ private:
     void showCalled(int boardIndex);
     // An uncalled cell: the bullet, plain, in grey.
     void showUncalled(int boardIndex);
+    // The text of an uncalled cell.
+    static const QString UncalledBullet;
     // The cell shows an uncalled number (its text is grey).
     bool isUncalled(int boardIndex) const;
     // The wild number's cell shown as called (when there is a wild number).
