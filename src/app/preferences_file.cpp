@@ -159,8 +159,12 @@ bool savePrefs(bool soundChecked)
 {
     if (fileWasUnreadable)
         return false;
-    // A failed write keeps the old file; TextFile says why in the log.
-    return TextFile::writeLines(PreferencesFolder::filePath(PreferencesFile::FileName), PreferencesFile::lines(soundChecked));
+    // A failed write keeps the old file; TextFile says why in the log, and
+    // so does the folder when there is none.
+    if (TextFile::writeLines(PreferencesFolder::filePath(PreferencesFile::FileName), PreferencesFile::lines(soundChecked)))
+        return true;
+    PreferencesFolder::reasonNotSaved(PreferencesFile::FileName);
+    return false;
 }
 
 } // namespace prefModule

@@ -217,6 +217,24 @@ private slots:
         QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tarvell4.txt")});
     }
 
+    // A file where the preferences folder should be: reading gives the
+    // defaults, and the save writes nothing and says why in the log.
+    void withoutAFolderNothingIsWrittenAndTheLogSaysWhy()
+    {
+        QDir(folder()).removeRecursively();
+        QFile blocker(folder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        prefModule::loadPrefs();
+        QCOMPARE(settings(), QLatin1String(Defaults));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Cannot save tarvell4.txt. The folder %1 cannot be "
+                                                                     "created (Not a directory).")
+                                                          .arg(folder())));
+        const bool saved = prefModule::savePrefs(true);
+        QFile::remove(folder());
+        QVERIFY(!saved);
+    }
+
     // Each reading gives the file's directives in its order after the unused
     // entry 0; reading again does not add them a second time.
     void directivesAreKeptInFileOrder()
