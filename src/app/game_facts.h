@@ -5,8 +5,7 @@
 #include <array>
 
 // The fixed ranges and choices of the game and its settings, in one place:
-// the preferences reader, the menus, the main window's form and its handlers
-// all take them from here.
+// the menus, the main window's form and its handlers all take them from here.
 namespace GameFacts {
 
 // Sheets per print batch, in the order of the Batch Size menu.
@@ -15,7 +14,6 @@ inline constexpr std::array<int, 6> BatchSizes{1, 5, 10, 20, 50, 100};
 // The Bonanza set-up: how many numbers are called before the first game.
 inline constexpr int SetUpMin = 38;
 inline constexpr int SetUpMax = 45;
-inline constexpr int SetUpDefault = 40;
 
 // The calling-speed slider, in normal and in Speedy games.
 inline constexpr int SpeedMin = 0;

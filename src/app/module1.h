@@ -25,7 +25,7 @@ inline QStringList emptyCallBackList() { return QStringList(76, QString()); }
     X(bool, FirstRun, false)                         /* the set-up has completed, no manual or click call since */  \
     X(bool, WildNumberLatch, false)                  /* the wild number was switched off for the rest of the run */ \
     X(bool, BonanzaCompleteFlag, false)                                                                             \
-    X(int, BatchSize, 0)                             /* sheets per print batch: 1, 5, 10, 20, 50 or 100 */          \
+    X(int, BatchSize, 0)                             /* sheets per print batch, as chosen or as read */             \
     X(QString, FontColor, {})                        /* "Black", "Blue" or "Green" */                               \
     X(int, CardNumber, 0)                            /* number of the next printed card */                          \
     X(QString, Mode, {})                             /* "Auto" or "Manual" */                                       \
@@ -42,7 +42,7 @@ inline QStringList emptyCallBackList() { return QStringList(76, QString()); }
     X(int, Plays, 0)                                 /* deck entries left */                                        \
     X(bool, SoundFlag, false)                                                                                       \
     X(int, NoSetupBalls, 0)                                                                                         \
-    X(QString, SetUpNumber, {})                      /* the Bonanza set-up quantity, "38".."45" */                  \
+    X(QString, SetUpNumber, {})                      /* the Bonanza set-up quantity as its box holds it */          \
     X(bool, ZippyGame, false)                                                                                       \
     X(int, CalledRate, 0)                            /* seconds between call-back numbers, 2..15 */                 \
     X(QString, CallBackMode, {})                                                                                    \

@@ -1,14 +1,28 @@
 #include "app/preferences_file.h"
 
-#include "app/game_facts.h"
 #include "app/module1.h"
 #include "platform/preferences_folder.h"
 #include "platform/text_file.h"
 
-#include <algorithm>
 #include <limits>
+#include <type_traits>
 
 const QString PreferencesFile::FileName = QStringLiteral("tarvell4.txt");
+
+const std::array<Preference, 11> PreferencesFile::Settings{{
+    {"NormalRate", &Module1::NormalRate, "50"},
+    {"CardNumber", &Module1::CardNumber, "1"},
+    {"BatchSize", &Module1::BatchSize, "1"},
+    {"SetUpNumber", &Module1::SetUpNumber, "40"},
+    {"SpeedyRate", &Module1::SpeedyRate, "75"},
+    {"CalledRate", &Module1::CalledRate, "10"},
+    {"BillboardSelected", &Module1::BillboardSelected, "False"},
+    {"Mode", &Module1::Mode, "Auto"},
+    // Read into Module1, but written from the Sound box as it stands.
+    {"SoundSelected", &Module1::SoundSelected, "True"},
+    {"ModeIsClick", &Module1::ModeIsClick, "False"},
+    {"FontColor", &Module1::FontColor, "Black"},
+}};
 
 namespace {
 bool fileWasUnreadable = false;
@@ -16,6 +30,43 @@ bool fileWasUnreadable = false;
 QString boolText(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// The kind of a setting's variable, as the visitors below see it.
+template <class Kind, class Variable>
+constexpr bool isKind = std::is_same_v<std::remove_pointer_t<Variable>, Kind>;
+
+// Sets the setting's variable from a value as the file holds it.
+void read(const Preference &setting, const QString &text)
+{
+    std::visit(
+        [&text](auto *variable) {
+            using Variable = decltype(variable);
+            if constexpr (isKind<int, Variable>)
+                *variable = PreferencesFile::leadingNumber(text);
+            else if constexpr (isKind<bool, Variable>)
+                *variable = text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+            else
+                *variable = text;
+        },
+        setting.variable);
+}
+
+// The setting's value as the writer writes it. The Sound setting is the
+// state of the Sound box, not what was read.
+QString written(const Preference &setting, bool soundChecked)
+{
+    return std::visit(
+        [soundChecked](auto *variable) {
+            using Variable = decltype(variable);
+            if constexpr (isKind<int, Variable>)
+                return QString::number(*variable);
+            else if constexpr (isKind<bool, Variable>)
+                return boolText(variable == &Module1::SoundSelected ? soundChecked : *variable);
+            else
+                return TextFile::oneLine(*variable);
+        },
+        setting.variable);
 }
 } // namespace
 
@@ -35,17 +86,8 @@ void PreferencesFile::extractDirectives(const QStringList &lines, QList<directiv
 
 void PreferencesFile::applyDefaults()
 {
-    Module1::NormalRate = 50;
-    Module1::CardNumber = 1;
-    Module1::BatchSize = GameFacts::BatchSizes.front();
-    Module1::SetUpNumber = QString::number(GameFacts::SetUpDefault);
-    Module1::SpeedyRate = 75;
-    Module1::CalledRate = 10;
-    Module1::BillboardSelected = QStringLiteral("False");
-    Module1::Mode = QStringLiteral("Auto");
-    Module1::SoundSelected = true;
-    Module1::ModeIsClick = false;
-    Module1::FontColor = QStringLiteral("Black");
+    for (const Preference &setting : Settings)
+        read(setting, QLatin1String(setting.defaultValue));
 }
 
 int PreferencesFile::leadingNumber(const QString &text)
@@ -72,64 +114,22 @@ int PreferencesFile::leadingNumber(const QString &text)
 
 void PreferencesFile::apply(const QList<directiveClass> &directives)
 {
-    auto isTrue = [](const QString &t) { return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0; };
     for (const directiveClass &d : directives) {
-        const QString &key = d.name;
-        auto is = [&key](const char *name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
-        if (is("NormalRate"))
-            Module1::NormalRate = leadingNumber(d.text);
-        else if (is("CardNumber"))
-            Module1::CardNumber = leadingNumber(d.text);
-        else if (is("BatchSize"))
-            Module1::BatchSize = leadingNumber(d.text);
-        else if (is("SetUpNumber"))
-            Module1::SetUpNumber = d.text;
-        else if (is("SpeedyRate"))
-            Module1::SpeedyRate = leadingNumber(d.text);
-        else if (is("CalledRate"))
-            Module1::CalledRate = leadingNumber(d.text);
-        else if (is("BillboardSelected"))
-            Module1::BillboardSelected = d.text;
-        else if (is("Mode"))
-            Module1::Mode = d.text;
-        else if (is("SoundSelected"))
-            Module1::SoundSelected = isTrue(d.text);
-        else if (is("ModeIsClick"))
-            Module1::ModeIsClick = isTrue(d.text);
-        else if (is("FontColor"))
-            Module1::FontColor = d.text;
+        for (const Preference &setting : Settings) {
+            if (d.name.compare(QLatin1String(setting.key), Qt::CaseInsensitive) == 0) {
+                read(setting, d.text);
+                break;
+            }
+        }
     }
-}
-
-void PreferencesFile::clampToRanges()
-{
-    using namespace GameFacts;
-    Module1::NormalRate = qBound(SpeedMin, Module1::NormalRate, SpeedMax);
-    Module1::SpeedyRate = qBound(SpeedMin, Module1::SpeedyRate, SpeedMax);
-    Module1::CalledRate = qBound(CalledRateMin, Module1::CalledRate, CalledRateMax);
-    if (std::find(BatchSizes.begin(), BatchSizes.end(), Module1::BatchSize) == BatchSizes.end())
-        Module1::BatchSize = BatchSizes.front();
-    if (!setUpQuantities().contains(Module1::SetUpNumber))
-        Module1::SetUpNumber = QString::number(SetUpDefault);
-    if (Module1::CardNumber < 1)
-        Module1::CardNumber = 1;
 }
 
 QStringList PreferencesFile::lines(bool soundChecked)
 {
-    return {
-        QStringLiteral("#NormalRate ") + QString::number(Module1::NormalRate),
-        QStringLiteral("#CardNumber ") + QString::number(Module1::CardNumber),
-        QStringLiteral("#BatchSize ") + QString::number(Module1::BatchSize),
-        QStringLiteral("#SetUpNumber ") + TextFile::oneLine(Module1::SetUpNumber),
-        QStringLiteral("#SpeedyRate ") + QString::number(Module1::SpeedyRate),
-        QStringLiteral("#CalledRate ") + QString::number(Module1::CalledRate),
-        QStringLiteral("#BillboardSelected ") + TextFile::oneLine(Module1::BillboardSelected),
-        QStringLiteral("#Mode ") + TextFile::oneLine(Module1::Mode),
-        QStringLiteral("#SoundSelected ") + boolText(soundChecked),
-        QStringLiteral("#ModeIsClick ") + boolText(Module1::ModeIsClick),
-        QStringLiteral("#FontColor ") + TextFile::oneLine(Module1::FontColor),
-    };
+    QStringList lines;
+    for (const Preference &setting : Settings)
+        lines.append(QLatin1Char('#') + QLatin1String(setting.key) + QLatin1Char(' ') + written(setting, soundChecked));
+    return lines;
 }
 
 namespace prefModule {
@@ -149,19 +149,22 @@ bool extractDirectives(const QString &path)
 
 void loadPrefs()
 {
-    PreferencesFile::applyDefaults();
-    if (extractDirectives(PreferencesFolder::filePath(PreferencesFile::FileName))) {
+    if (extractDirectives(PreferencesFolder::filePath(PreferencesFile::FileName)))
         PreferencesFile::apply(gDirectives.mid(1));
-        PreferencesFile::clampToRanges();
-    }
+    else
+        PreferencesFile::applyDefaults();
 }
 
 bool savePrefs(bool soundChecked)
 {
     if (fileWasUnreadable)
         return false;
-    // A failed write keeps the old file; TextFile says why in the log.
-    return TextFile::writeLines(PreferencesFolder::filePath(PreferencesFile::FileName), PreferencesFile::lines(soundChecked));
+    // A failed write keeps the old file; TextFile says why in the log, and
+    // so does the folder when there is none.
+    if (TextFile::writeLines(PreferencesFolder::filePath(PreferencesFile::FileName), PreferencesFile::lines(soundChecked)))
+        return true;
+    PreferencesFolder::reasonNotSaved(PreferencesFile::FileName);
+    return false;
 }
 
 } // namespace prefModule

@@ -25,7 +25,12 @@ void DataFileState::removeUnusable() const
 
 void DataFileState::tellNotSaved()
 {
-    tell(QStringLiteral("The file %1 could not be saved. The previous version is kept.").arg(m_fileName));
+    // Without a folder there is no previous version to keep.
+    const QString noFolder = PreferencesFolder::reasonNotSaved(m_fileName);
+    if (!noFolder.isEmpty())
+        tell(QStringLiteral("The file %1 could not be saved. %2").arg(m_fileName, noFolder));
+    else
+        tell(QStringLiteral("The file %1 could not be saved. The previous version is kept.").arg(m_fileName));
 }
 
 void DataFileState::tellUnreadable()

@@ -9,6 +9,7 @@
 #include "platform/push_button.h"
 #include "platform/radio_button.h"
 #include "platform/slider.h"
+#include "platform/timer.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -147,7 +148,60 @@ private slots:
         writePrefs("#FontColor Purple\n");
         Window1::instance();
         QCOMPARE(Module1::FontColor, QStringLiteral("Black"));
-        QCOMPARE(checkedItems(), (QStringList{"PrintBatchSizeBingoSheets", "FontColorBlack"}));
+        QCOMPARE(checkedItems(), (QStringList{"FontColorBlack"})); // no batch size, so no batch mark
+    }
+
+    // A file that gives only some keys, or values out of the controls'
+    // ranges: the keys it leaves out stay at their zero values, each control
+    // takes what it can hold and its handler stores that, and the file
+    // written at the close holds what the controls held.
+    void settingsAreAppliedThroughTheControls_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<int>("slider1");
+        QTest::addColumn<int>("slider2");
+        QTest::addColumn<QStringList>("checked");
+        QTest::addColumn<QByteArray>("saved");
+
+        QTest::newRow("only a batch size and a rate")
+            << QByteArray("#BatchSize 7\n#NormalRate 30\n") << true << 30 << 2 << QStringList{"FontColorBlack"}
+            << QByteArray("#NormalRate 30\n#CardNumber 0\n#BatchSize 7\n#SetUpNumber \n#SpeedyRate 0\n"
+                          "#CalledRate 2\n#BillboardSelected False\n#Mode Manual\n#SoundSelected False\n"
+                          "#ModeIsClick False\n#FontColor Black\n");
+        QTest::newRow("rates above the sliders' ranges")
+            << QByteArray("#NormalRate 250\n#CalledRate 99\n#Mode Auto\n#BatchSize 100\n#SetUpNumber 45\n")
+            << false << 100 << 15 << QStringList{"PrintBatchSizeBingoSheets5", "FontColorBlack"}
+            << QByteArray("#NormalRate 100\n#CardNumber 0\n#BatchSize 100\n#SetUpNumber 45\n#SpeedyRate 0\n"
+                          "#CalledRate 15\n#BillboardSelected False\n#Mode Auto\n#SoundSelected False\n"
+                          "#ModeIsClick False\n#FontColor Black\n");
+        QTest::newRow("rates below the sliders' ranges")
+            << QByteArray("#NormalRate -5\n#CalledRate 0\n#Mode AUTO\n#CardNumber -3\n#SpeedyRate 400\n")
+            << false << 0 << 2 << QStringList{"FontColorBlack"}
+            << QByteArray("#NormalRate 0\n#CardNumber -3\n#BatchSize 0\n#SetUpNumber \n#SpeedyRate 400\n"
+                          "#CalledRate 2\n#BillboardSelected False\n#Mode Auto\n#SoundSelected False\n"
+                          "#ModeIsClick False\n#FontColor Black\n");
+    }
+
+    void settingsAreAppliedThroughTheControls()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, manual);
+        QFETCH(int, slider1);
+        QFETCH(int, slider2);
+        QFETCH(QStringList, checked);
+        QFETCH(QByteArray, saved);
+        writePrefs(file);
+        Window1 *w = Window1::instance();
+        QCOMPARE(w->MyManual()->value(), manual);
+        QCOMPARE(w->MyAuto()->value(), !manual);
+        QCOMPARE(w->Slider1()->value(), slider1);
+        QCOMPARE(w->Slider2()->value(), slider2);
+        QCOMPARE(checkedItems(), checked);
+        if (!manual)
+            QCOMPARE(w->Timer1()->period(), 15000 - 100 * slider1);
+        w->close();
+        QCOMPARE(readPrefs(), saved);
     }
 
     void fontColourCommandRecoloursTheReadOuts()

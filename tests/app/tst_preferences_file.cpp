@@ -45,6 +45,9 @@ private:
     }
 
     static constexpr const char *Defaults = "50|1|1|40|75|10|False|Auto|T|F|Black";
+    // What a readable file sets where it gives no key: nothing, so the zero
+    // values of the start stand.
+    static constexpr const char *Zero = "0|0|0||0|0|||F|F|";
 
 private slots:
     void initTestCase()
@@ -65,45 +68,46 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("no file gives the defaults") << QByteArray() << Defaults;
-        QTest::newRow("empty file gives the defaults") << QByteArray("") << Defaults;
+        QTest::newRow("an empty file sets nothing") << QByteArray("") << Zero;
+        QTest::newRow("a first line that is empty sets nothing") << QByteArray("\n#NormalRate 30\n") << Zero;
         QTest::newRow("keys are matched without regard to case, values kept as written")
-            << QByteArray("#MODE manual\n#fontcolor Blue\n#billboardselected true\n") << "50|1|1|40|75|10|true|manual|T|F|Blue";
+            << QByteArray("#MODE manual\n#fontcolor Blue\n#billboardselected true\n") << "0|0|0||0|0|true|manual|F|F|Blue";
         QTest::newRow("comments are skipped anywhere")
-            << QByteArray("'settings\n#NormalRate 20\n' another\n#CardNumber 17\n") << "20|17|1|40|75|10|False|Auto|T|F|Black";
+            << QByteArray("'settings\n#NormalRate 20\n' another\n#CardNumber 17\n") << "20|17|0||0|0|||F|F|";
         QTest::newRow("a repeated key takes its last value")
-            << QByteArray("#NormalRate 40\n#NormalRate 60\n") << "60|1|1|40|75|10|False|Auto|T|F|Black";
+            << QByteArray("#NormalRate 40\n#NormalRate 60\n") << "60|0|0||0|0|||F|F|";
         QTest::newRow("integers are the number at the start of the text")
-            << QByteArray("#NormalRate 12abc\n#SpeedyRate abc\n#CardNumber 205.7\n") << "12|205|1|40|0|10|False|Auto|T|F|Black";
+            << QByteArray("#NormalRate 12abc\n#SpeedyRate abc\n#CardNumber 205.7\n") << "12|205|0||0|0|||F|F|";
         QTest::newRow("True in any case is true, anything else false")
-            << QByteArray("#SoundSelected false\n#ModeIsClick TRUE\n") << "50|1|1|40|75|10|False|Auto|F|T|Black";
+            << QByteArray("#SoundSelected false\n#ModeIsClick TRUE\n") << "0|0|0||0|0|||F|T|";
         QTest::newRow("yes, 1 and a blank before True are false")
-            << QByteArray("#ModeIsClick yes\n#SoundSelected  True\n") << "50|1|1|40|75|10|False|Auto|F|F|Black";
+            << QByteArray("#ModeIsClick yes\n#SoundSelected  True\n#ModeIsClick 1\n") << Zero;
         QTest::newRow("an empty line ends the reading")
-            << QByteArray("#NormalRate 30\n\n#CardNumber 99\n") << "30|1|1|40|75|10|False|Auto|T|F|Black";
+            << QByteArray("#NormalRate 30\n\n#CardNumber 99\n") << "30|0|0||0|0|||F|F|";
         QTest::newRow("a line of another kind ends the reading")
-            << QByteArray("#NormalRate 30\nNormalRate 40\n#CardNumber 99\n") << "30|1|1|40|75|10|False|Auto|T|F|Black";
+            << QByteArray("#NormalRate 30\nNormalRate 40\n#CardNumber 99\n") << "30|0|0||0|0|||F|F|";
         QTest::newRow("a # line without a blank and unknown keys are skipped")
-            << QByteArray("#NormalRate\n#Volume 11\n#CalledRate 4\n") << "50|1|1|40|75|4|False|Auto|T|F|Black";
+            << QByteArray("#NormalRate\n#Volume 11\n#CalledRate 4\n") << "0|0|0||0|4|||F|F|";
         QTest::newRow("only the first blank separates key and value")
-            << QByteArray("#Mode Auto mode\n#FontColor \n") << "50|1|1|40|75|10|False|Auto mode|T|F|";
+            << QByteArray("#Mode Auto mode\n#FontColor \n#SetUpNumber 4 5\n") << "0|0|0|4 5|0|0||Auto mode|F|F|";
         QTest::newRow("CRLF line ends and a byte-order mark")
-            << QByteArray("\xEF\xBB\xBF#NormalRate 33\r\n#BatchSize 20\r\n") << "33|1|20|40|75|10|False|Auto|T|F|Black";
-        QTest::newRow("CR line ends") << QByteArray("#NormalRate 34\r#BatchSize 50\r") << "34|1|50|40|75|10|False|Auto|T|F|Black";
-        // Values out of range would stop the game from working: they are held in range.
-        QTest::newRow("rates are held in their ranges")
-            << QByteArray("#NormalRate 250\n#SpeedyRate -3\n#CalledRate 1\n") << "100|1|1|40|0|2|False|Auto|T|F|Black";
-        QTest::newRow("call-back rate above its range")
-            << QByteArray("#CalledRate 99\n") << "50|1|1|40|75|15|False|Auto|T|F|Black";
-        QTest::newRow("a batch size the menu does not offer becomes 1")
-            << QByteArray("#BatchSize 0\n") << Defaults;
-        QTest::newRow("a set-up quantity outside 38 to 45 becomes 40")
-            << QByteArray("#SetUpNumber 4 5\n") << Defaults;
+            << QByteArray("\xEF\xBB\xBF#NormalRate 33\r\n#BatchSize 20\r\n") << "33|0|20||0|0|||F|F|";
+        QTest::newRow("CR line ends") << QByteArray("#NormalRate 34\r#BatchSize 50\r") << "34|0|50||0|0|||F|F|";
+        // No value is held to a range here: the main window's controls do
+        // that as they take the values.
+        QTest::newRow("rates are read whatever their range")
+            << QByteArray("#NormalRate 250\n#SpeedyRate -3\n#CalledRate 1\n") << "250|0|0||-3|1|||F|F|";
+        QTest::newRow("call-back rate above its range") << QByteArray("#CalledRate 99\n") << "0|0|0||0|99|||F|F|";
+        QTest::newRow("a batch size the menu does not offer is kept")
+            << QByteArray("#BatchSize 7\n") << "0|0|7||0|0|||F|F|";
+        QTest::newRow("a set-up quantity the box does not offer is kept")
+            << QByteArray("#SetUpNumber 99\n") << "0|0|0|99|0|0|||F|F|";
         QTest::newRow("set-up quantity in range is kept")
-            << QByteArray("#SetUpNumber 45\n") << "50|1|1|45|75|10|False|Auto|T|F|Black";
-        QTest::newRow("card number is at least 1")
-            << QByteArray("#CardNumber -7\n") << Defaults;
+            << QByteArray("#SetUpNumber 45\n") << "0|0|0|45|0|0|||F|F|";
+        QTest::newRow("a card number below 1 is kept") << QByteArray("#CardNumber -7\n") << "0|-7|0||0|0|||F|F|";
         QTest::newRow("numbers beyond 32 bits are held at the limit")
-            << QByteArray("#CardNumber 99999999999999\n") << "50|2147483647|1|40|75|10|False|Auto|T|F|Black";
+            << QByteArray("#CardNumber 99999999999999\n#NormalRate -99999999999999\n")
+            << "-2147483648|2147483647|0||0|0|||F|F|";
     }
 
     void reading()
@@ -211,6 +215,24 @@ private slots:
         QCOMPARE(saved, 0);
         QCOMPARE(readFile(), old);
         QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tarvell4.txt")});
+    }
+
+    // A file where the preferences folder should be: reading gives the
+    // defaults, and the save writes nothing and says why in the log.
+    void withoutAFolderNothingIsWrittenAndTheLogSaysWhy()
+    {
+        QDir(folder()).removeRecursively();
+        QFile blocker(folder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        prefModule::loadPrefs();
+        QCOMPARE(settings(), QLatin1String(Defaults));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Cannot save tarvell4.txt. The folder %1 cannot be "
+                                                                     "created (Not a directory).")
+                                                          .arg(folder())));
+        const bool saved = prefModule::savePrefs(true);
+        QFile::remove(folder());
+        QVERIFY(!saved);
     }
 
     // Each reading gives the file's directives in its order after the unused

@@ -366,6 +366,29 @@ private slots:
         }
     }
 
+    // A saved set-up quantity that the box does not offer leaves the box
+    // without a choice and the size at 0: the set-up never reaches it and
+    // calls on until the deck ends, and Clear Game brings the ready state.
+    void aSetUpOfASizeNeverReachedCallsTheWholeDeck()
+    {
+        Caller c("#SetUpNumber 99\n#Mode Auto\n");
+        Window1 *w = c.w;
+        QCOMPARE(w->SetupBalls()->text(), QString());
+        QCOMPARE(Module1::NoSetupBalls, 0);
+        w->Bonanza()->setValue(true);
+        w->StartGame()->push();
+        for (int tick = 0; tick < 100 && w->Timer1()->isRunning(); ++tick)
+            w->Timer1()->fire();
+        QVERIFY(!w->Timer1()->isRunning());
+        QCOMPARE(c.calledOnBoard().size(), 75);
+        QCOMPARE(w->NoBalls()->text(), QStringLiteral("75"));
+        QVERIFY(w->ClearGame()->isEnabled());
+        c.clearGame();
+        QVERIFY(w->StartGame()->isEnabled());
+        QCOMPARE(w->StartGame()->text(), QStringLiteral("Start Game"));
+        QVERIFY(!Module1::BonanzaFlag);
+    }
+
     void bonanzaDisarmedByTheOperator()
     {
         Caller c;

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 namespace {
-enum class Condition { Unreadable, ReadOnlyFolder, FullDisk };
+enum class Condition { Unreadable, ReadOnlyFolder, FullDisk, NoFolder };
 
 const QByteArray Patterns("1\tRegular\t-00001-00010-00100-01000-10000\n0\tCorners\t-10001-00000-00000-00000-10001\n");
 const QByteArray Pays("1\t$5\n0\t$6\n");
@@ -16,6 +16,22 @@ const QByteArray Pays("1\t$5\n0\t$6\n");
 QString notSaved(const char *file)
 {
     return QStringLiteral("The file %1 could not be saved. The previous version is kept.").arg(QLatin1String(file));
+}
+
+// "{folder}" stands for the preferences folder, known only once the test runs.
+QString noFolder(const char *file)
+{
+    return QStringLiteral("The file %1 could not be saved. The folder {folder} cannot be created (Not a directory).")
+        .arg(QLatin1String(file));
+}
+
+// What the program logs under "tarvell.files" in the child.
+QStringList filesLog;
+
+void logFiles(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "tarvell.files") == 0)
+        filesLog.append(message);
 }
 
 QString unreadable(const char *file)
@@ -47,7 +63,8 @@ Q_DECLARE_METATYPE(Condition)
 // (opening and closing both windows), the operator opens one window from the
 // menu, edits and closes it. The old file is never lost, the operator hears
 // of each failure once each time a window opens and closes, and the main
-// window gets what the windows could show. Each run happens in a child
+// window gets what the windows could show; a save that fails for want of a
+// folder is logged. Each run happens in a child
 // process under a small file-size limit (a full disk) or without root's
 // rights (so that permissions hold whoever runs the tests).
 class MaintenanceFaultsTest : public QObject
@@ -75,24 +92,34 @@ private slots:
         QTest::addColumn<bool>("fileThere");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("entriesAtStart");
+        QTest::addColumn<QString>("logged"); // a line the files log must hold, when given
 
         const QStringList patternsUnreadable{unreadable("TVLPatternsSpec1.txt"), unreadable("TVLPatternsSpec1.txt")};
         const QStringList patternsNotSaved{notSaved("TVLPatternsSpec1.txt"), notSaved("TVLPatternsSpec1.txt")};
         const QStringList paysUnreadable{unreadable("TVLGamePays.txt"), unreadable("TVLGamePays.txt")};
         const QStringList paysNotSaved{notSaved("TVLGamePays.txt"), notSaved("TVLGamePays.txt")};
+        const QStringList patternsNoFolder{noFolder("TVLPatternsSpec1.txt"), noFolder("TVLPatternsSpec1.txt")};
+        const QStringList paysNoFolder{noFolder("TVLGamePays.txt"), noFolder("TVLGamePays.txt")};
+        const QString noLine;
         // Entries in the main window's box after start-up: the built-in ones
         // (3 patterns; "       0") and those in use.
-        QTest::newRow("patterns: unreadable file") << true << Condition::Unreadable << true << patternsUnreadable << 3;
+        QTest::newRow("patterns: unreadable file") << true << Condition::Unreadable << true << patternsUnreadable << 3 << noLine;
         QTest::newRow("patterns: read-only folder, no file")
-            << true << Condition::ReadOnlyFolder << false << patternsNotSaved << 112;
-        QTest::newRow("patterns: read-only folder") << true << Condition::ReadOnlyFolder << true << patternsNotSaved << 4;
-        QTest::newRow("patterns: full disk, no file") << true << Condition::FullDisk << false << patternsNotSaved << 112;
-        QTest::newRow("patterns: full disk") << true << Condition::FullDisk << true << patternsNotSaved << 4;
-        QTest::newRow("game pays: unreadable file") << false << Condition::Unreadable << true << paysUnreadable << 1;
+            << true << Condition::ReadOnlyFolder << false << patternsNotSaved << 112 << noLine;
+        QTest::newRow("patterns: read-only folder") << true << Condition::ReadOnlyFolder << true << patternsNotSaved << 4 << noLine;
+        QTest::newRow("patterns: full disk, no file") << true << Condition::FullDisk << false << patternsNotSaved << 112 << noLine;
+        QTest::newRow("patterns: full disk") << true << Condition::FullDisk << true << patternsNotSaved << 4 << noLine;
+        QTest::newRow("game pays: unreadable file") << false << Condition::Unreadable << true << paysUnreadable << 1 << noLine;
         QTest::newRow("game pays: read-only folder, no file")
-            << false << Condition::ReadOnlyFolder << false << paysNotSaved << 39;
-        QTest::newRow("game pays: full disk, no file") << false << Condition::FullDisk << false << paysNotSaved << 39;
-        QTest::newRow("game pays: full disk") << false << Condition::FullDisk << true << paysNotSaved << 2;
+            << false << Condition::ReadOnlyFolder << false << paysNotSaved << 39 << noLine;
+        QTest::newRow("game pays: full disk, no file") << false << Condition::FullDisk << false << paysNotSaved << 39 << noLine;
+        QTest::newRow("game pays: full disk") << false << Condition::FullDisk << true << paysNotSaved << 2 << noLine;
+        QTest::newRow("patterns: no folder")
+            << true << Condition::NoFolder << false << patternsNoFolder << 112
+            << "Cannot save TVLPatternsSpec1.txt. The folder {folder} cannot be created (Not a directory).";
+        QTest::newRow("game pays: no folder")
+            << false << Condition::NoFolder << false << paysNoFolder << 39
+            << "Cannot save TVLGamePays.txt. The folder {folder} cannot be created (Not a directory).";
     }
 
     void filesThatFail()
@@ -102,6 +129,10 @@ private slots:
         QFETCH(bool, fileThere);
         QFETCH(QStringList, messages);
         QFETCH(int, entriesAtStart);
+        QFETCH(QString, logged);
+        for (QString &message : messages)
+            message.replace(QStringLiteral("{folder}"), f->folder());
+        logged.replace(QStringLiteral("{folder}"), f->folder());
 
         const QString file = patterns ? f->patternsPath() : f->paysPath();
         const QByteArray old = patterns ? Patterns : Pays;
@@ -127,11 +158,17 @@ private slots:
         case Condition::FullDisk:
             child.fileSizeLimit = 4;
             break;
+        case Condition::NoFolder:
+            // A file where the folder should be.
+            QVERIFY(QDir().rmdir(f->folder()));
+            QVERIFY(QFile(f->folder()).open(QIODevice::WriteOnly));
+            break;
         }
 
         const int failed = runInChild(
             [&] {
                 int bad = 0;
+                qInstallMessageHandler(logFiles);
                 App::instance()->Event_Open();
                 Window1 *main = Window1::existing();
                 const int atStart = patterns ? main->ComboBox1()->listCount() : main->GameValue()->listCount();
@@ -155,6 +192,8 @@ private slots:
                 }
                 if (f->env.messages.shown.filter(name) != messages)
                     bad |= 8;
+                if (!logged.isEmpty() && !filesLog.contains(logged))
+                    bad |= 16;
                 return bad;
             },
             child);

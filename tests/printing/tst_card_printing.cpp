@@ -11,7 +11,9 @@
 
 #include "pdf_words.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <array>
 #include <climits>
@@ -281,6 +283,47 @@ private slots:
         QFile prefs(m_env->preferencesPath(QStringLiteral("tarvell4.txt")));
         QVERIFY(prefs.open(QIODevice::ReadOnly));
         QVERIFY(prefs.readAll().contains("#CardNumber 41\n"));
+    }
+
+    // A preferences file that leaves out the card number or the batch size:
+    // they stay 0, so the numbering starts at card 1 and a batch of no
+    // sheets begins no job; the numbers reach the file again at the close.
+    void settingsLeftOutOfThePreferencesFile_data()
+    {
+        QTest::addColumn<QByteArray>("preferences");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("firstCard");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("no card number") << QByteArray("#BatchSize 7\n") << 7 << "1"
+                                        << QByteArray("#CardNumber 29\n#BatchSize 7\n");
+        QTest::newRow("no batch size") << QByteArray("#CardNumber 81\n") << 0 << QString()
+                                       << QByteArray("#CardNumber 81\n#BatchSize 0\n");
+    }
+
+    void settingsLeftOutOfThePreferencesFile()
+    {
+        QFETCH(QByteArray, preferences);
+        QFETCH(int, pages);
+        QFETCH(QString, firstCard);
+        QFETCH(QByteArray, saved);
+        QFile prefs(m_env->preferencesPath(QStringLiteral("tarvell4.txt")));
+        QDir().mkpath(QFileInfo(prefs).path());
+        QVERIFY(prefs.open(QIODevice::WriteOnly));
+        prefs.write(preferences);
+        prefs.close();
+        Module1::reset();
+        App::instance()->_ApplicationAddMenuHandlers();
+        Window1 *w = Window1::instance();
+        MenuBar1::instance()->lookup(QStringLiteral("FilePrint"))->trigger();
+        QCOMPARE(m_env->printer.dialogs, 1);
+        const PdfPages printed = readPdfWords(m_env->printer.outputPath);
+        QCOMPARE(printed.size(), pages);
+        if (pages > 0)
+            QCOMPARE(cardsOf(printed[0])[0].cells[2][2].value(1).text, firstCard);
+        QVERIFY(m_env->messages.shown.isEmpty());
+        w->close();
+        QVERIFY(prefs.open(QIODevice::ReadOnly));
+        QVERIFY2(prefs.readAll().contains(saved), saved.constData());
     }
 };
 

@@ -34,6 +34,9 @@ void Window1::Event_Open()
 
     MenuBar1::instance()->checkBatchSize(Module1::BatchSize);
 
+    // The controls hold their own ranges: a value they cannot show leaves
+    // them at the nearest one they can (the sliders) or at no choice (the
+    // quantity box), and their handlers store what they then hold.
     SetupBalls()->setText(Module1::SetUpNumber);
     Slider1()->setValue(Module1::NormalRate);
     Slider2()->setValue(Module1::CalledRate);
