@@ -106,8 +106,10 @@ bool showBesideMainWindow()
 void App::Event_Open()
 {
     Module1::setStartValues();
-    // The pattern window's close creates the main window (its first use).
+    // The pattern window's close creates the main window (its first use),
+    // which comes up at once: a notice of the hot-key check stands over it.
     openAndClose<Maintenance>();
+    Window1::instance()->show();
     openAndClose<GamePaysMaintenance>();
     HotKeyModule::SetUp();
     Window1::instance()->show();
