@@ -21,8 +21,10 @@
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // No display name: Qt would append it to every window's title. The
+    // desktop-file name lets the window manager group the windows with the
+    // program's menu entry.
     setApplicationName(QStringLiteral("tarvell"));
-    setApplicationDisplayName(QStringLiteral("Tarvell"));
     setApplicationVersion(ShortVersion());
     setDesktopFileName(QStringLiteral("tarvell"));
     Q_INIT_RESOURCE(tarvell_icon);
