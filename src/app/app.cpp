@@ -21,8 +21,10 @@
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // No display name: Qt would append it to every window's title. The
+    // desktop-file name lets the window manager group the windows with the
+    // program's menu entry.
     setApplicationName(QStringLiteral("tarvell"));
-    setApplicationDisplayName(QStringLiteral("Tarvell"));
     setApplicationVersion(ShortVersion());
     setDesktopFileName(QStringLiteral("tarvell"));
     Q_INIT_RESOURCE(tarvell_icon);
@@ -106,8 +108,10 @@ bool showBesideMainWindow()
 void App::Event_Open()
 {
     Module1::setStartValues();
-    // The pattern window's close creates the main window (its first use).
+    // The pattern window's close creates the main window (its first use),
+    // which comes up at once: a notice of the hot-key check stands over it.
     openAndClose<Maintenance>();
+    Window1::instance()->show();
     openAndClose<GamePaysMaintenance>();
     HotKeyModule::SetUp();
     Window1::instance()->show();

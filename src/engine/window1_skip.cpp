@@ -1,6 +1,7 @@
 #include "main_window/layout/window1.h"
 
 #include "app/module1.h"
+#include "app/preferences_file.h"
 #include "engine/skip_analysis.h"
 #include "engine/winning_patterns.h"
 #include "platform/check_box.h"
@@ -13,6 +14,7 @@
 void Window1::Skip_Action(CheckBox *)
 {
     if (Skip()->value()) {
+        prefModule::SkipSelected = true;
         DoNotCall();
         return;
     }

@@ -104,10 +104,13 @@ void Window1::GetZippy()
         Bonanza()->setEnabled(true);
 
     Initialize();
+    // The ready state of Initialize enables Even and Odd; after a run they
+    // stay disabled while Bonanza or Speedy is checked, as everywhere else (an
+    // even game chosen over an armed set-up would leave the set-up without
+    // its standard deck).
+    enable({EvenNumbers(), OddNumbers()}, !Bonanza()->value() && !Speedy()->value());
     rebuildCheckedParityDeck();
     showWildNumber();
     setPattern();
-    EvenNumbers()->setEnabled(true);
-    OddNumbers()->setEnabled(true);
     MyBillboard()->setEnabled(true);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/handler.h"
 
+#include "platform/control_holder.h"
 #include "platform/group_box.h"
 
 RadioButton::RadioButton(QWidget *parent)
@@ -33,4 +34,5 @@ void RadioButton::joinGroup(GroupBox *group)
     // The group makes the buttons exclusive; the buttons stay auto-exclusive
     // too (the group overrides it), so assistive technology sees radio buttons.
     group->buttonGroup()->addButton(this);
+    ControlHolder::hold(group, this);
 }

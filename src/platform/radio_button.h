@@ -20,7 +20,8 @@ public:
     bool value() const { return isChecked(); }
     void setValue(bool value);
     void setInitialValue(bool value);
-    // Makes the button one of the exclusive group that the group box holds.
+    // Makes the button one of the exclusive group that the group box holds:
+    // it follows the group box's enabled and visible state (ControlHolder).
     void joinGroup(GroupBox *group);
 
 private:

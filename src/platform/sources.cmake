@@ -6,6 +6,7 @@ list(APPEND TARVELL_CORE_SOURCES
 )
 list(APPEND TARVELL_UI_SOURCES
   ${_dir}/control_style.cpp
+  ${_dir}/control_holder.cpp
   ${_dir}/label.cpp
   ${_dir}/rectangle.cpp
   ${_dir}/canvas.cpp

@@ -1,6 +1,7 @@
 #include "caller_fixture.h"
 
 #include <QSet>
+#include <functional>
 
 // A whole game from the main window: Start Game with its reminders, automatic
 // and manual calling, Pause, Continue and Clear Game, the calling mode and the
@@ -296,6 +297,102 @@ private slots:
         w->MyAuto()->setValue(true);
         QVERIFY(w->PauseContinue()->isVisible() && !w->GetNewNumber()->isVisible());
         QCOMPARE(w->defaultButton(), w->PauseContinue());
+    }
+
+    // The situations of a game: the mode buttons are enabled exactly when
+    // their group box is, and a click on the other mode's button reaches its
+    // handler only then.
+    void modeButtonsFollowTheirGroupBox_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("groupEnabled");
+        const auto row = [](const char *situation, bool groupEnabled) {
+            QTest::newRow(situation) << QString::fromLatin1(situation) << groupEnabled;
+        };
+        row("Ready", true);
+        row("Ready, Manual", true);
+        row("Ready in click mode", false);
+        row("Auto running", false);
+        row("Paused", false);
+        row("Manual running", false);
+        row("Bonanza set-up, Auto", false);
+        row("Bonanza set-up, Manual", false);
+        row("Over", false);
+        row("Zippy run", false);
+        row("Ready after Clear Game", true);
+    }
+
+    void modeButtonsFollowTheirGroupBox()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, groupEnabled);
+        Caller c;
+        Window1 *w = c.w;
+        const QMap<QString, std::function<void()>> reach{
+            {"Ready", [] {}},
+            {"Ready, Manual", [w] { w->MyManual()->setValue(true); }},
+            {"Ready in click mode", [w] { w->ClickMode()->setValue(true); }},
+            {"Auto running", [&c] { c.startGame(); }},
+            {"Paused",
+             [&c, w] {
+                 c.startGame();
+                 w->PauseContinue()->push();
+                 w->Timer10()->fire();
+             }},
+            {"Manual running",
+             [&c, w] {
+                 w->MyManual()->setValue(true);
+                 c.startGame();
+                 c.getNumber();
+             }},
+            {"Bonanza set-up, Auto",
+             [w] {
+                 w->Bonanza()->setValue(true);
+                 w->StartGame()->push();
+             }},
+            {"Bonanza set-up, Manual",
+             [w] {
+                 w->MyManual()->setValue(true);
+                 w->Bonanza()->setValue(true);
+                 w->StartGame()->push();
+             }},
+            {"Over",
+             [&c, w] {
+                 c.startGame();
+                 while (w->Timer1()->isRunning())
+                     w->Timer1()->fire();
+             }},
+            {"Zippy run", [w] { w->Zippy()->push(); }},
+            {"Ready after Clear Game",
+             [&c] {
+                 c.startGame();
+                 c.clearGame();
+             }},
+        };
+        QVERIFY(reach.contains(situation));
+        reach.value(situation)();
+
+        QCOMPARE(w->GroupBox1()->isEnabled(), groupEnabled);
+        QCOMPARE(w->MyAuto()->isEnabled(), groupEnabled);
+        QCOMPARE(w->MyManual()->isEnabled(), groupEnabled);
+
+        const auto state = [w] {
+            return QList<bool>{w->PauseContinue()->isVisible(), w->GetNewNumber()->isVisible(),
+                               w->ClearGame()->isEnabled(),     w->Slider1()->isEnabled(),
+                               w->Speed()->isEnabled(),         w->Timer1()->isRunning()};
+        };
+        const QString mode = Module1::Mode;
+        const QList<bool> before = state();
+        RadioButton *other = mode == QLatin1String("Auto") ? w->MyManual() : w->MyAuto();
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(8, 10));
+        if (groupEnabled) {
+            QVERIFY(other->value());
+            QVERIFY(Module1::Mode != mode);
+        } else {
+            QVERIFY(!other->value());
+            QCOMPARE(Module1::Mode, mode);
+            QCOMPARE(state(), before);
+        }
     }
 
     // A cool-down started before Start Game or Zippy ends in the ready state

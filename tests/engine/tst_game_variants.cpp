@@ -637,6 +637,44 @@ private slots:
         QVERIFY(c.boardIsClear());
     }
 
+    // After a run Even and Odd are enabled only while neither Bonanza nor
+    // Speedy is checked, so an armed set-up still calls from the standard deck.
+    void zippyRunEndAndTheParityGames_data()
+    {
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<bool>("parityGames");
+        QTest::newRow("nothing checked") << QString() << true;
+        QTest::newRow("Bonanza armed") << QStringLiteral("Bonanza") << false;
+        QTest::newRow("Speedy") << QStringLiteral("Speedy") << false;
+    }
+
+    void zippyRunEndAndTheParityGames()
+    {
+        QFETCH(QString, checked);
+        QFETCH(bool, parityGames);
+        Caller c;
+        Window1 *w = c.w;
+        if (!checked.isEmpty())
+            w->findChild<CheckBox *>(checked)->setValue(true);
+        w->Zippy()->push();
+        while (Module1::ZippyGame)
+            w->Timer5()->fire();
+        QCOMPARE(w->EvenNumbers()->isEnabled(), parityGames);
+        QCOMPARE(w->OddNumbers()->isEnabled(), parityGames);
+
+        QTest::mouseClick(w->EvenNumbers(), Qt::LeftButton, {}, QPoint(8, 10));
+        QCOMPARE(w->EvenNumbers()->value(), parityGames);
+        QCOMPARE(Caller::deckNumbers(), parityGames ? numbers(2, 74, 2) : numbers(1, 75));
+        if (checked == QLatin1String("Bonanza")) {
+            w->StartGame()->push();
+            for (int tick = 0; tick < 75 && w->Bonanza()->value(); ++tick)
+                w->Timer1()->fire();
+            QVERIFY(!w->Bonanza()->value());
+            QCOMPARE(c.calledOnBoard().size(), Module1::NoSetupBalls);
+            QCOMPARE(w->NoBalls()->text(), QString::number(Module1::NoSetupBalls));
+        }
+    }
+
     void zippyRunWithAWildNumberAndAnEvenGame()
     {
         Caller c;

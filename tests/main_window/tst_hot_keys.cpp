@@ -21,8 +21,8 @@ public:
 } // namespace
 
 // The start-up check of the two hot keys: both are taken and given back at
-// once, and a refusal is told once, before the main window comes up. Ctrl+Z
-// and the Zippy run that holds it.
+// once, and a refusal is told once, over the main window. Ctrl+Z and the
+// Zippy run that holds it.
 class HotKeysTest : public QObject
 {
     Q_OBJECT
@@ -47,7 +47,7 @@ private slots:
         QVERIFY(env.messages.shown.isEmpty());
     }
 
-    void refusedKeysAreToldOnceBeforeTheWindowComesUp()
+    void refusedKeysAreToldOnceOverTheMainWindow()
     {
         TestEnvironment env;
         NoticesAtStartUp notices;
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(notices.records.size(), 1);
         QCOMPARE(notices.records.at(0).kind, ScriptedMessageBoxes::Kind::Notice);
         QCOMPARE(notices.records.at(0).text, QStringLiteral("The Hotkey could not be registered!"));
-        QCOMPARE(notices.mainWindowShown, QList<bool>{false});
+        QCOMPARE(notices.mainWindowShown, QList<bool>{true});
         QVERIFY(Window1::existing()->isVisible());
     }
 

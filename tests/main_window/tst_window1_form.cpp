@@ -645,6 +645,54 @@ private slots:
         QVERIFY(Module1::NoCall);
         QVERIFY(!m_w->isOpened());
     }
+
+    // The group box holds the mode buttons, each label of the board its click
+    // cell, and three frames their read-outs: a held control follows its
+    // holder's enabled and visible state. The squares and the other two
+    // read-outs only lie over Cover and their frames.
+    void heldControls_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<int>("holderIndex");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("held");
+        const auto row = [](const char *tag, const char *holder, int hi, const char *control, int ci, bool held) {
+            QTest::newRow(tag) << QString::fromLatin1(holder) << hi << QString::fromLatin1(control) << ci << held;
+        };
+        row("GroupBox1 holds MyAuto", "GroupBox1", NoIndex, "MyAuto", NoIndex, true);
+        row("GroupBox1 holds MyManual", "GroupBox1", NoIndex, "MyManual", NoIndex, true);
+        row("Digit(0) holds Canvas1(0)", "Digit", 0, "Canvas1", 0, true);
+        row("Digit(74) holds Canvas1(74)", "Digit", 74, "Canvas1", 74, true);
+        row("Rectangle4 holds NoBalls", "Rectangle4", NoIndex, "NoBalls", NoIndex, true);
+        row("Rectangle3 holds NextBall", "Rectangle3", NoIndex, "NextBall", NoIndex, true);
+        row("Rectangle2 holds ThisCall", "Rectangle2", NoIndex, "ThisCall", NoIndex, true);
+        row("StaticText14 only over Rectangle6", "Rectangle6", NoIndex, "StaticText14", NoIndex, false);
+        row("StaticText16 only over Rectangle5", "Rectangle5", NoIndex, "StaticText16", NoIndex, false);
+        row("Spot(0) only over Cover", "Cover", NoIndex, "Spot", 0, false);
+        row("Digit(1) does not hold Canvas1(0)", "Digit", 1, "Canvas1", 0, false);
+    }
+
+    void heldControls()
+    {
+        QFETCH(QString, holder);
+        QFETCH(int, holderIndex);
+        QFETCH(QString, control);
+        QFETCH(int, index);
+        QFETCH(bool, held);
+        QWidget *h = found(holder, holderIndex);
+        QWidget *c = found(control, index);
+        QVERIFY(h && c);
+        m_w->show();
+        h->setEnabled(false);
+        QCOMPARE(c->isEnabled(), !held);
+        h->setEnabled(true);
+        QVERIFY(c->isEnabled());
+        h->hide();
+        QCOMPARE(c->isVisible(), !held);
+        h->show();
+        QVERIFY(c->isVisible());
+    }
 };
 
 QTEST_MAIN(Window1FormTest)

@@ -1,7 +1,9 @@
 #include "platform/canvas.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
+#include "platform/control_holder.h"
 #include "platform/group_box.h"
+#include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/push_button.h"
 #include "platform/radio_button.h"
@@ -89,6 +91,15 @@ struct Fixture
     void noteCombo(ComboBox *box)
     {
         log << QStringLiteral("index %1 text %2").arg(box->listIndex()).arg(box->text());
+    }
+    // The two radio buttons of the group box: enabled, and visible.
+    void noteRadios()
+    {
+        log << QStringLiteral("enabled %1 %2 visible %3 %4")
+                   .arg(radioA->isEnabled())
+                   .arg(radioB->isEnabled())
+                   .arg(radioA->isVisible())
+                   .arg(radioB->isVisible());
     }
     void noteTimer()
     {
@@ -322,6 +333,50 @@ const QMap<QString, Scenario> &scenarios()
              f.pressReturn();
              QTest::keyClick(f.check, Qt::Key_Escape);
          }},
+        {"radio button clicked while its group box is disabled",
+         [](Fixture &f) {
+             f.group->setEnabled(false);
+             QTest::mouseClick(f.radioB, Qt::LeftButton, {}, QPoint(8, 10));
+             f.log << QStringLiteral("A %1 B %2").arg(f.radioA->value()).arg(f.radioB->value());
+             f.noteRadios();
+         }},
+        {"group box disabled and enabled again",
+         [](Fixture &f) {
+             f.radioB->setEnabled(false);
+             f.group->setEnabled(false);
+             f.radioA->setEnabled(false);
+             f.radioA->setEnabled(true); // the button's own setting, while its group box is off
+             f.noteRadios();
+             f.group->setEnabled(true);
+             f.noteRadios();
+             QTest::mouseClick(f.radioB, Qt::LeftButton, {}, QPoint(8, 10));
+         }},
+        {"group box hidden and shown again",
+         [](Fixture &f) {
+             f.group->hide();
+             f.noteRadios();
+             f.radioB->hide(); // the buttons' own settings, while their group box is hidden
+             f.radioA->show();
+             f.noteRadios();
+             f.group->show();
+             f.noteRadios();
+             f.radioB->show();
+             f.noteRadios();
+         }},
+        {"press on a canvas whose label is disabled",
+         [](Fixture &f) {
+             auto *label = new Label(f.window.content());
+             label->setGeometry(5, 135, 50, 50);
+             label->show();
+             f.cell->raise();
+             ControlHolder::hold(label, f.cell);
+             label->setEnabled(false);
+             QTest::mousePress(f.cell, Qt::LeftButton, {}, QPoint(20, 20));
+             QTest::mouseRelease(f.cell, Qt::LeftButton, {}, QPoint(20, 20));
+             label->setEnabled(true);
+             QTest::mousePress(f.cell, Qt::LeftButton, {}, QPoint(20, 20));
+             QTest::mouseRelease(f.cell, Qt::LeftButton, {}, QPoint(20, 20));
+         }},
         {"list filled and changed from code",
          [](Fixture &f) {
              ListBox *list = listOn(f);
@@ -429,7 +484,8 @@ const QMap<QString, Scenario> &scenarios()
 } // namespace
 
 // The event rules of the control kit: which handlers a change from code, a
-// user's action, a mouse press, a timer or the Return key runs.
+// user's action, a mouse press, a timer or the Return key runs, and what a
+// holder's enabled and visible state does to the controls it holds.
 class ControlRulesTest : public QObject
 {
     Q_OBJECT
@@ -486,6 +542,13 @@ private slots:
         row("Escape with a disabled cancel button", {});
         row("Escape without a cancel button", {});
         row("Return and Escape on a button that is both", {"other Action", "other Action"});
+        row("radio button clicked while its group box is disabled", {"A 1 B 0", "enabled 0 0 visible 1 1"});
+        row("group box disabled and enabled again",
+            {"enabled 0 0 visible 1 1", "enabled 1 0 visible 1 1"});
+        row("group box hidden and shown again",
+            {"enabled 1 1 visible 0 0", "enabled 1 1 visible 0 0", "enabled 1 1 visible 1 0",
+             "enabled 1 1 visible 1 1"});
+        row("press on a canvas whose label is disabled", {"cell MouseDown", "cell MouseUp"});
         row("list filled and changed from code", {"rows acd+ selected 0"});
         row("list check box clicked by the user", {"list CellClick 1 0", "list CellAction 1 0 1 b"});
         row("list check box toggled with the space bar", {"list CellAction 2 0 1 c"});

@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
+#include "platform/control_holder.h"
 #include "platform/control_style.h"
 #include "platform/group_box.h"
 #include "platform/label.h"
@@ -23,7 +24,9 @@
 // they stack (a control created later lies above every earlier one). Every
 // control stands directly on the content area at its place in the 760 by 540
 // design, also those that sit inside a frame or the group box, so the resize
-// engine sees them all in window coordinates.
+// engine sees them all in window coordinates. Those are held by their frame,
+// group box or label (ControlHolder): they follow its enabled and visible
+// state.
 //
 // Each control is created, named, given its text size (where it has one) and
 // then the rest of its settings; its events are bound last. So building the
@@ -318,6 +321,12 @@ void Window1::_CreateControls0()
     // The squares of the pattern grid, index 5 x row + column, above Cover.
     for (int i = 0; i <= 5; ++i)
         m_Spot[size_t(i)] = makeRectangle(c, "Spot", i, {242 + 41 * (i % 5), 300 + 41 * (i / 5), 40, 40}, 22 + i);
+
+    // Three read-outs are held by their frames; the prize and wild-number
+    // read-outs only lie over theirs.
+    ControlHolder::hold(m_Rectangle4, m_NoBalls);
+    ControlHolder::hold(m_Rectangle3, m_NextBall);
+    ControlHolder::hold(m_Rectangle2, m_ThisCall);
 }
 
 // The rest of the squares, the wild number, sound, Bonanza and its set-up
@@ -537,6 +546,7 @@ void Window1::createBoardPair(int i)
     ControlStyle::setup(cell, "Canvas1", i);
     const Inset inset = CellInset[row][column];
     place(cell, {left + inset.dx, top + inset.dy, 38, 45}, 0);
+    ControlHolder::hold(m_Digit[size_t(i)], cell);
     cell->MouseUp = [this](Canvas *c, int x, int y) { Canvas1_MouseUp(c, x, y); };
     cell->MouseDown = [this](Canvas *c, int x, int y) { return Canvas1_MouseDown(c, x, y); };
     cell->MouseEnter = [this](Canvas *c) { Canvas1_MouseEnter(c); };
