@@ -327,6 +327,43 @@ private slots:
         QVERIFY(seen.contains(QStringLiteral("buttons Cancel|Go to Website|OK")));
         QVERIFY(seen.contains(QStringLiteral("default OK")));
     }
+
+    // A name from a file can be megabytes long: each kind of box shows its
+    // text cut at 1,000 characters, never splitting a character, so that
+    // laying it out cannot stall the program.
+    void aLongTextIsShownCut_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("Yes/No question") << "yes/no";
+        QTest::newRow("notice") << "notice";
+        QTest::newRow("question") << "question";
+    }
+
+    void aLongTextIsShownCut()
+    {
+        QFETCH(QString, kind);
+        const QString text = QString(999, QLatin1Char('a')) + QStringLiteral("\U0001F600") + QString(20000, QLatin1Char('b'));
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QLabel *label : box->findChildren<QLabel *>())
+                if (label->text().startsWith(QLatin1Char('a')))
+                    shown = label->text();
+            box->buttons().first()->click();
+        });
+        if (kind == QLatin1String("yes/no")) {
+            MessageBoxes::instance().askYesNo(text, false);
+        } else if (kind == QLatin1String("notice")) {
+            MessageBoxes::instance().notice(text);
+        } else {
+            MessageBoxes::Question question;
+            question.message = text;
+            MessageBoxes::instance().askQuestion(question);
+        }
+        QCOMPARE(shown, text.left(1001));
+    }
 };
 
 QTEST_MAIN(ServicesTest)
