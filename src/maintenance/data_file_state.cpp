@@ -19,7 +19,7 @@ QString DataFileState::path() const
 void DataFileState::removeUnusable() const
 {
     const QFileInfo file(path());
-    if (file.exists() && (!file.isReadable() || !file.isWritable()))
+    if (file.exists() && (!file.isFile() || !file.isReadable() || !file.isWritable()))
         QFile::remove(file.filePath());
 }
 

@@ -44,8 +44,9 @@ public:
     }
 
     // Writes the entries whatever the file held: the operator's own choice.
-    // A file that cannot be read or written over goes first, so that the new
-    // one is readable (a replaced file would keep the old one's rights).
+    // A file that cannot be read or written over, or something other than a
+    // regular file in its place, goes first, so that the new one is readable
+    // (a replaced file would keep the old one's rights).
     template <class File>
     void replace(const QList<typename File::EntryType> &entries)
     {
@@ -55,7 +56,8 @@ public:
     }
 
 private:
-    // Removes the file when it is there but cannot be read or written over.
+    // Removes the file when it is there but cannot be read or written over,
+    // or is not a regular file.
     void removeUnusable() const;
     void tellNotSaved();
     void tellUnreadable();

@@ -12,6 +12,7 @@
 #include "platform/push_button.h"
 #include "platform/rectangle.h"
 #include "platform/single_instance.h"
+#include "platform/text_cut.h"
 
 #include <QLineEdit>
 
@@ -232,7 +233,7 @@ void Maintenance::InsertPattern_Action(PushButton *)
         PatternName()->setFocus();
         return;
     }
-    const QString name = TextFile::oneLine(typed).left(NameLength);
+    const QString name = TextCut::left(TextFile::oneLine(typed), NameLength);
     ListBox *list = Wordwell();
     for (int row = 0; row < list->listCount(); ++row) {
         if (list->cell(row, NameColumn).compare(name, Qt::CaseInsensitive) == 0) {

@@ -3,6 +3,7 @@
 #include "maintenance/form_parts.h"
 #include "maintenance/pattern_grid.h"
 #include "platform/canvas.h"
+#include "platform/character_limit.h"
 #include "platform/control_style.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
@@ -98,7 +99,7 @@ void Maintenance::_CreateControls1()
     ControlStyle::setup(m_PatternName, QStringLiteral("PatternName"));
     m_PatternName->setGeometry(343, 362, 231, 22);
     ControlStyle::setTextFont(m_PatternName, QStringLiteral("System"));
-    m_PatternName->setMaxLength(20);
+    m_PatternName->setValidator(new CharacterLimit(20, m_PatternName));
 
     m_MyPattern = FormParts::label(c, QStringLiteral("MyPattern"), {343, 535, 231, 20}, QString(), 0);
     m_ReplacePattern = FormParts::button(c, QStringLiteral("ReplacePattern"), {335, 412, 120, 20},

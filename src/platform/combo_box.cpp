@@ -1,6 +1,12 @@
 #include "platform/combo_box.h"
 
 #include "platform/handler.h"
+#include "platform/text_cut.h"
+
+namespace {
+// Where an item keeps its whole text; the display role holds what is shown.
+constexpr int WholeTextRole = Qt::UserRole;
+} // namespace
 
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
@@ -19,32 +25,60 @@ ComboBox::ComboBox(QWidget *parent)
     });
 }
 
+QString ComboBox::list(int index) const
+{
+    const QVariant whole = itemData(index, WholeTextRole);
+    return whole.isValid() ? whole.toString() : itemText(index);
+}
+
+QString ComboBox::text() const
+{
+    const int index = currentIndex();
+    const QString shown = currentText();
+    return index >= 0 && shown == itemText(index) ? list(index) : shown;
+}
+
+void ComboBox::addItemWhole(const QString &item)
+{
+    addItem(TextCut::shown(item), item);
+}
+
+int ComboBox::indexOf(const QString &item) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (list(i) == item)
+            return i;
+    return -1;
+}
+
 void ComboBox::runTextChanged()
 {
-    m_lastText = currentText();
+    m_lastText = text();
     Handler::run(TextChanged, this);
 }
 
 void ComboBox::choiceMade()
 {
-    // An editable box has already reported its new text through its line
-    // edit; one that is not editable reports it here, before the choice.
-    if (!isEditable() && currentText() != m_lastText)
+    // An editable box has mostly reported its new text through its line
+    // edit already (not when two items differ only beyond what is shown);
+    // one that is not editable reports it here, before the choice.
+    if (text() != m_lastText)
         runTextChanged();
     Handler::run(Change, this);
 }
 
 void ComboBox::setText(const QString &newText)
 {
-    const QString before = currentText();
+    const QString before = text();
     if (newText == before)
         return;
     m_settingFromCode = true;
-    setCurrentIndex(findText(newText, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    const int index = indexOf(newText);
+    setCurrentIndex(index);
     if (isEditable())
-        setEditText(newText);
+        setEditText(index >= 0 ? itemText(index) : newText);
     m_settingFromCode = false;
-    if (currentText() != before)
+    if (text() != before)
         runTextChanged();
 }
 
@@ -52,11 +86,11 @@ void ComboBox::setListIndex(int index)
 {
     if (index < 0 || index >= count() || index == currentIndex())
         return;
-    const QString before = currentText();
+    const QString before = text();
     m_settingFromCode = true;
     setCurrentIndex(index);
     m_settingFromCode = false;
-    if (currentText() != before)
+    if (text() != before)
         runTextChanged();
     Handler::run(Change, this);
 }
@@ -66,7 +100,7 @@ void ComboBox::addRow(const QString &item)
     m_settingFromCode = true;
     const QString keep = currentText();
     const bool wasEmpty = count() == 0;
-    addItem(item);
+    addItemWhole(item);
     // Adding the first item chooses nothing and leaves the text as it was.
     if (wasEmpty) {
         setCurrentIndex(-1);
@@ -84,14 +118,15 @@ void ComboBox::deleteAllRows()
     if (isEditable())
         setEditText(keep);
     m_settingFromCode = false;
-    m_lastText = currentText();
+    m_lastText = text();
 }
 
 void ComboBox::setInitialItems(const QStringList &items, int index)
 {
     m_settingFromCode = true;
     clear();
-    addItems(items);
+    for (const QString &item : items)
+        addItemWhole(item);
     if (index >= 0 && index < count())
         setCurrentIndex(index);
     else if (isEditable())
@@ -99,5 +134,5 @@ void ComboBox::setInitialItems(const QStringList &items, int index)
     else
         setCurrentIndex(-1);
     m_settingFromCode = false;
-    m_lastText = currentText();
+    m_lastText = text();
 }

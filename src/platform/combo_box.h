@@ -11,6 +11,8 @@
 // item has it (a box that is not editable then shows no text). Setting the
 // chosen item from code runs the handlers as a user's choice would. Filling
 // the list from code runs no handler. Open runs once, when the window opens.
+// The box shows each item cut as every text on screen is; its text and its
+// items read back whole.
 class ComboBox : public QComboBox
 {
     Q_OBJECT
@@ -21,7 +23,9 @@ public:
     std::function<void(ComboBox *)> TextChanged;
     std::function<void(ComboBox *)> Open;
 
-    QString text() const { return currentText(); }
+    // The chosen item's whole text while the box shows it, else what the box
+    // shows (an editable box: what was typed or set).
+    QString text() const;
     void setText(const QString &text);
     int listIndex() const { return currentIndex(); }
     void setListIndex(int index);
@@ -29,12 +33,14 @@ public:
     void addRow(const QString &item);
     void deleteAllRows();
     int listCount() const { return count(); }
-    QString list(int index) const { return itemText(index); }
+    QString list(int index) const;
 
     // The form's settings: items and chosen item without running handlers.
     void setInitialItems(const QStringList &items, int index);
 
 private:
+    void addItemWhole(const QString &item);
+    int indexOf(const QString &item) const;
     void runTextChanged();
     void choiceMade();
     bool m_settingFromCode = false;

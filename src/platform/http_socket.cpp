@@ -18,6 +18,12 @@ bool success(int status)
 {
     return status >= 200 && status <= 299;
 }
+
+// The statuses whose Location the client follows.
+bool redirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
+}
 } // namespace
 
 HttpSocket::HttpSocket(QObject *parent)
@@ -25,7 +31,9 @@ HttpSocket::HttpSocket(QObject *parent)
     , m_manager(new QNetworkAccessManager(this))
     , m_timeLimit(new Timer(this))
 {
-    m_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Redirects are followed here, each target checked against the same
+    // rule as the first address.
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_timeLimit->setPeriod(TimeLimit);
     m_timeLimit->Action = [this](Timer *) { fail(QNetworkReply::TimeoutError); };
 }
@@ -45,11 +53,17 @@ bool HttpSocket::allowed(const QUrl &url)
            && (url.host() == QLatin1String("localhost") || QHostAddress(url.host()).isLoopback());
 }
 
+bool HttpSocket::allowedRedirect(const QUrl &from, const QUrl &to)
+{
+    return allowed(to) && (from.scheme() != QLatin1String("https") || to.scheme() == QLatin1String("https"));
+}
+
 void HttpSocket::get(const QUrl &url)
 {
     stop();
     m_busy = true;
     m_body.clear();
+    m_redirects = 0;
     m_timeLimit->setMode(Timer::Single);
     if (!allowed(url)) {
         // Reported from the event loop, like every other outcome.
@@ -58,11 +72,30 @@ void HttpSocket::get(const QUrl &url)
             Qt::QueuedConnection);
         return;
     }
-    QNetworkRequest request(url);
-    request.setMaximumRedirectsAllowed(MaxRedirects);
-    m_reply = m_manager->get(request);
+    request(url);
+}
+
+void HttpSocket::request(const QUrl &url)
+{
+    m_reply = m_manager->get(QNetworkRequest(url));
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpSocket::readBody);
     connect(m_reply, &QNetworkReply::finished, this, &HttpSocket::replyFinished);
+}
+
+void HttpSocket::followRedirect(const QUrl &target)
+{
+    const QUrl from = m_reply->url();
+    const QUrl to = from.resolved(target);
+    if (++m_redirects > MaxRedirects) {
+        fail(QNetworkReply::TooManyRedirectsError);
+        return;
+    }
+    if (!allowedRedirect(from, to)) {
+        fail(QNetworkReply::InsecureRedirectError);
+        return;
+    }
+    dropReply();
+    request(to);
 }
 
 void HttpSocket::abort()
@@ -74,6 +107,11 @@ void HttpSocket::stop()
 {
     m_busy = false;
     m_timeLimit->setMode(Timer::Off);
+    dropReply();
+}
+
+void HttpSocket::dropReply()
+{
     if (QNetworkReply *reply = m_reply.data()) {
         m_reply = nullptr;
         disconnect(reply, nullptr, this, nullptr);
@@ -109,6 +147,11 @@ void HttpSocket::replyFinished()
     // is what the operator is shown then.
     if (error != QNetworkReply::NoError && (status == 0 || error < 200)) {
         fail(error);
+        return;
+    }
+    const QUrl target = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (redirect(status) && target.isValid()) {
+        followRedirect(target);
         return;
     }
     if (!success(status)) {

@@ -1,6 +1,7 @@
 #include "platform/list_box.h"
 
 #include "platform/handler.h"
+#include "platform/text_cut.h"
 #include "platform/text_file.h"
 
 #include <QApplication>
@@ -32,14 +33,12 @@ public:
     }
 
 protected:
-    // No cell is wider than a few hundred characters: laying out more (a
-    // garbage file can hold a name of megabytes) would only stall drawing.
+    // A cell shows a text cut as every text on screen is: laying out more
+    // (a garbage file can hold a name of megabytes) would only stall drawing.
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        constexpr qsizetype MostShown = 1000;
-        if (option->text.size() > MostShown)
-            option->text.truncate(MostShown);
+        option->text = TextCut::shown(option->text);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/message_boxes.h"
 
 #include "platform/seam.h"
+#include "platform/text_cut.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,9 +26,11 @@ QMessageBox::Icon toIcon(MessageBoxes::Icon icon)
 class SystemMessageBoxes : public MessageBoxes
 {
 public:
+    // A question or notice shows its text cut as every text on screen is: a
+    // name from a file can be megabytes long.
     bool askYesNo(const QString &text, bool yesIsDefault) override
     {
-        QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Yes | QMessageBox::No,
+        QMessageBox box(QMessageBox::Warning, QString(), TextCut::shown(text), QMessageBox::Yes | QMessageBox::No,
                         QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
@@ -36,17 +39,20 @@ public:
 
     void notice(const QString &text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(QMessageBox::NoIcon, QString(), TextCut::shown(text), QMessageBox::Ok,
+                        QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 
     Answer askQuestion(const Question &question) override
     {
-        QMessageBox box(toIcon(question.icon), question.title, question.message, QMessageBox::NoButton,
-                        QApplication::activeWindow());
+        QMessageBox box(toIcon(question.icon), question.title, TextCut::shown(question.message),
+                        QMessageBox::NoButton, QApplication::activeWindow());
         // Plain text throughout: what the question shows may come from outside
-        // the program and must never turn into live links or markup.
+        // the program and must never turn into live links or markup. Its
+        // message is cut as every text on screen is (the explanation, the
+        // update feed's, is bounded by the feed's size).
         box.setTextFormat(Qt::PlainText);
         // The explanation is always rich text made of escaped characters, so
         // it shows exactly as written, whatever it holds.

@@ -2,6 +2,7 @@ list(APPEND TARVELL_CORE_SOURCES
   ${_dir}/shuffle.cpp
   ${_dir}/preferences_folder.cpp
   ${_dir}/text_file.cpp
+  ${_dir}/text_cut.cpp
   ${_dir}/clock.cpp
 )
 list(APPEND TARVELL_UI_SOURCES
@@ -14,6 +15,7 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/check_box.cpp
   ${_dir}/radio_button.cpp
   ${_dir}/group_box.cpp
+  ${_dir}/character_limit.cpp
   ${_dir}/combo_box.cpp
   ${_dir}/list_box.cpp
   ${_dir}/slider.cpp

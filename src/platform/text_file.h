@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -9,21 +10,25 @@ class TextFile
 public:
     enum class ReadResult { Ok, Missing, Unreadable };
 
-    // Reads every line of the file. Accepts LF, CRLF and CR line ends and a
-    // UTF-8 byte-order mark. A final line end adds no empty line. A file that
-    // is not valid UTF-8 is read as Latin-1.
+    // Reads every line of the file. Only a regular file is read (a symbolic
+    // link to one is followed): anything else in its place, a folder, a FIFO,
+    // a socket or a device, is Unreadable, and nothing waits on it.
     static ReadResult readLines(const QString &path, QStringList &lines);
 
-    // The text of a file's bytes: UTF-8, or Latin-1 when they are not valid UTF-8.
-    static QString decode(const QByteArray &bytes);
+    // The lines of a file's bytes. LF, CRLF and CR end a line; a final line
+    // end adds no empty line. One leading UTF-8 byte-order mark is dropped.
+    // Each line that is valid UTF-8 is read as UTF-8, any other as Latin-1.
+    static QStringList decodeLines(QByteArray bytes);
 
-    // Splits text into lines by the same rules as readLines.
-    static QStringList splitLines(QString text);
+    // The bytes writeLines stores: each line in UTF-8, ended by LF. When the
+    // first line begins with a byte-order mark of its own, one more goes in
+    // front, so that reading gives back exactly these lines.
+    static QByteArray encodeLines(const QStringList &lines);
 
-    // Writes the lines, each ended by LF, through a temporary file that
-    // replaces the old one only when everything was written and flushed.
-    // False (logged under "tarvell.files") when anything failed: the file is
-    // then exactly as it was before.
+    // Writes the lines through a temporary file that replaces the old one
+    // only when everything was written and flushed. False (logged under
+    // "tarvell.files") when anything failed, or when something other than a
+    // regular file is in the way: the file is then exactly as it was before.
     static bool writeLines(const QString &path, const QStringList &lines);
 
     // A value that the operator typed, made safe to store in one line:

@@ -65,6 +65,8 @@ QString CardSheetPage::headerLine()
 
 void CardSheetPage::draw(PrintPage &page, const CardSheet &sheet, int firstNumber, const QString &header)
 {
+    // One point: the squares print on every printer.
+    page.setLineWidth(1);
     for (int card = 0; card < Cards; ++card)
         for (int row = 0; row < Size; ++row)
             for (int column = 0; column < Size; ++column)

@@ -57,6 +57,17 @@ void PrintPage::setTextColor(const QColor &color)
     m_painter.setPen(pen);
 }
 
+void PrintPage::setLineWidth(double points)
+{
+    // The painter starts with the default pen, which a printer draws as its
+    // thinnest line, and a pen equal to it (width 1, bevelled corners) would
+    // not even replace it: these lines have square corners. The painter is
+    // scaled to points.
+    QPen pen(m_painter.pen().brush(), points, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    pen.setCosmetic(false);
+    m_painter.setPen(pen);
+}
+
 void PrintPage::applyFont()
 {
     m_font = QFont();

@@ -28,6 +28,9 @@ public:
     void setTextSize(double points);
     void setBold(bool bold);
     void setTextColor(const QColor &color);
+    // The width of the lines drawRect draws, in points. A page starts with
+    // the thinnest line the printer can make, which some printers hardly show.
+    void setLineWidth(double points);
 
     // Draws the text with its first baseline's left end at (x, baseline). A
     // text wider than wrapWidth (0: no limit) breaks at its blanks onto further

@@ -45,6 +45,29 @@ private slots:
         QCOMPARE(HttpSocket::allowed(QUrl(url)), allowed);
     }
 
+    // A redirect's target passes the same rule as an address, and never
+    // leads from https to plain http.
+    void redirects_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https to https elsewhere") << "https://a.example/x" << "https://b.example/y" << true;
+        QTest::newRow("https to http on loopback") << "https://a.example/x" << "http://127.0.0.1/y" << false;
+        QTest::newRow("loopback http to loopback http") << "http://127.0.0.1:80/x" << "http://localhost:81/y" << true;
+        QTest::newRow("loopback http to https") << "http://127.0.0.1/x" << "https://b.example/y" << true;
+        QTest::newRow("loopback http to http elsewhere") << "http://127.0.0.1/x" << "http://b.example/y" << false;
+        QTest::newRow("loopback http to a file") << "http://127.0.0.1/x" << "file:///etc/passwd" << false;
+    }
+
+    void redirects()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, allowed);
+        QCOMPARE(HttpSocket::allowedRedirect(QUrl(from), QUrl(to)), allowed);
+    }
+
     // A refused address is reported from the event loop, like any other
     // failure, never inside get(); abort() silences it.
     void aRefusedAddressFailsLater()

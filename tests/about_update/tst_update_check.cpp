@@ -175,6 +175,11 @@ private slots:
             << Answer::Cancel << QStringList{"beep", failure(500)};
         QTest::newRow("302 to the same server") << FeedServer::redirect("/elsewhere.xml") << Answer::Cancel
                                                 << QStringList{current()};
+        // A redirect's target must pass the address's own rule: plain http
+        // only on a loopback host.
+        QTest::newRow("302 to plain http elsewhere")
+            << FeedServer::redirect("http://updates.example" + FeedPath) << Answer::Cancel
+            << QStringList{"beep", failure(QNetworkReply::InsecureRedirectError)};
         QTest::newRow("redirect loop") << FeedServer::redirect(FeedPath) << Answer::Cancel
                                        << QStringList{"beep", failure(QNetworkReply::TooManyRedirectsError)};
         QTest::newRow("no CurrentVersion") << feed("", "x") << Answer::Cancel << QStringList{"beep", failure(-1)};

@@ -7,8 +7,10 @@
 
 #include <QLineEdit>
 
+#include <sys/stat.h>
+
 namespace {
-enum class Condition { Unreadable, ReadOnlyFolder, FullDisk, NoFolder };
+enum class Condition { Unreadable, ReadOnlyFolder, FullDisk, NoFolder, Fifo };
 
 const QByteArray Patterns("1\tRegular\t-00001-00010-00100-01000-10000\n0\tCorners\t-10001-00000-00000-00000-10001\n");
 const QByteArray Pays("1\t$5\n0\t$6\n");
@@ -66,7 +68,8 @@ Q_DECLARE_METATYPE(Condition)
 // window gets what the windows could show; a save that fails for want of a
 // folder is logged. Each run happens in a child
 // process under a small file-size limit (a full disk) or without root's
-// rights (so that permissions hold whoever runs the tests).
+// rights (so that permissions hold whoever runs the tests), and within a time
+// limit (a FIFO in the file's place must not hang it).
 class MaintenanceFaultsTest : public QObject
 {
     Q_OBJECT
@@ -109,7 +112,9 @@ private slots:
         QTest::newRow("patterns: read-only folder") << true << Condition::ReadOnlyFolder << true << patternsNotSaved << 4 << noLine;
         QTest::newRow("patterns: full disk, no file") << true << Condition::FullDisk << false << patternsNotSaved << 112 << noLine;
         QTest::newRow("patterns: full disk") << true << Condition::FullDisk << true << patternsNotSaved << 4 << noLine;
+        QTest::newRow("patterns: a FIFO") << true << Condition::Fifo << true << patternsUnreadable << 3 << noLine;
         QTest::newRow("game pays: unreadable file") << false << Condition::Unreadable << true << paysUnreadable << 1 << noLine;
+        QTest::newRow("game pays: a FIFO") << false << Condition::Fifo << true << paysUnreadable << 1 << noLine;
         QTest::newRow("game pays: read-only folder, no file")
             << false << Condition::ReadOnlyFolder << false << paysNotSaved << 39 << noLine;
         QTest::newRow("game pays: full disk, no file") << false << Condition::FullDisk << false << paysNotSaved << 39 << noLine;
@@ -141,9 +146,11 @@ private slots:
         QFile::setPermissions(f->env.configHome(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
         QFile::setPermissions(f->folder(), QFileDevice::Permissions(0x7777));
-        if (fileThere)
+        if (condition == Condition::Fifo)
+            QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else if (fileThere)
             f->write(file, old);
-        ChildConditions child;
+        ChildConditions child{.timeLimit = 60};
         switch (condition) {
         case Condition::Unreadable:
             // Writable, so that only the rule keeps it.
@@ -162,6 +169,8 @@ private slots:
             // A file where the folder should be.
             QVERIFY(QDir().rmdir(f->folder()));
             QVERIFY(QFile(f->folder()).open(QIODevice::WriteOnly));
+            break;
+        case Condition::Fifo:
             break;
         }
 
@@ -200,6 +209,13 @@ private slots:
         QFile::setPermissions(f->folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(failed, 0);
+        if (condition == Condition::Fifo) {
+            // Still the FIFO: nothing was written into it or in its place.
+            struct stat status {};
+            QCOMPARE(lstat(QFile::encodeName(file).constData(), &status), 0);
+            QVERIFY(S_ISFIFO(status.st_mode));
+            return;
+        }
         QCOMPARE(MaintenanceFixture::read(file), fileThere ? old : QByteArray("(missing)"));
         // No half-written file is left behind.
         const QStringList left = QDir(f->folder()).entryList(QDir::Files | QDir::Hidden);
@@ -207,15 +223,29 @@ private slots:
     }
 
     // The operator's own Use Default Patterns replaces a file that could not
-    // be read, and from then on the window saves again.
+    // be read, or a FIFO in its place, and from then on the window saves again.
+    void useDefaultPatternsReplacesAnUnreadableFile_data()
+    {
+        QTest::addColumn<Condition>("condition");
+        QTest::newRow("unreadable file") << Condition::Unreadable;
+        QTest::newRow("a FIFO") << Condition::Fifo;
+    }
+
     void useDefaultPatternsReplacesAnUnreadableFile()
     {
+        QFETCH(Condition, condition);
         QDir().mkpath(f->folder());
         QFile::setPermissions(f->env.configHome(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
         QFile::setPermissions(f->folder(), QFileDevice::Permissions(0x7777));
-        f->write(f->patternsPath(), Patterns);
-        QFile::setPermissions(f->patternsPath(), QFileDevice::WriteOwner);
+        if (condition == Condition::Fifo) {
+            // One that anyone may read and write: only its kind counts.
+            QCOMPARE(mkfifo(QFile::encodeName(f->patternsPath()).constData(), 0600), 0);
+            QVERIFY(QFile::setPermissions(f->patternsPath(), QFileDevice::Permissions(0x6666)));
+        } else {
+            f->write(f->patternsPath(), Patterns);
+            QFile::setPermissions(f->patternsPath(), QFileDevice::WriteOwner);
+        }
         const int failed = runInChild(
             [this] {
                 f->env.messages.queueAnswer(true);
@@ -225,9 +255,10 @@ private slots:
                 w->close();
                 return Window1::existing()->ComboBox1()->listCount() == 113 ? 0 : 1;
             },
-            {.withoutRoot = true});
+            {.withoutRoot = true, .timeLimit = 60});
         QFile::setPermissions(f->patternsPath(), QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(failed, 0);
+        QVERIFY(QFileInfo(f->patternsPath()).isFile());
         const QByteArray file = MaintenanceFixture::read(f->patternsPath());
         QCOMPARE(file.count('\n'), 110);
         QVERIFY(file.startsWith("1\t2-6 Pk (Any-No Over)\t"));

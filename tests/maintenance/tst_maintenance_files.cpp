@@ -73,6 +73,12 @@ private slots:
         QTest::newRow("byte-order mark and CRLF")
             << QByteArray("\xEF\xBB\xBF" "1\tA\t-1\r\n0\tB\t-2\r\n")
             << Patterns{pattern("1", "A", "-1"), pattern("0", "B", "-2")} << QByteArray("1\tA\t-1\n0\tB\t-2\n");
+        // The file's own mark goes; a second one is part of the first flag,
+        // which is then not "1", and stays so through every save.
+        QTest::newRow("two byte-order marks")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "1\tA\t-1\n")
+            << Patterns{{QStringLiteral("\uFEFF" "1"), QStringLiteral("A"), QStringLiteral("-1")}}
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "1\tA\t-1\n");
         QTest::newRow("UTF-8 name") << QByteArray("1\tCaf\xC3\xA9 \xE2\x82\xAC\t-1\n")
                                     << Patterns{pattern("1", "Caf\xC3\xA9 \xE2\x82\xAC", "-1")}
                                     << QByteArray("1\tCaf\xC3\xA9 \xE2\x82\xAC\t-1\n");
@@ -170,6 +176,12 @@ private slots:
                                             << QByteArray("1\t10\xEF\xBF\xA0\n0\t$1\n");
         QTest::newRow("Latin-1 amount") << QByteArray("1\t5\xA3\n") << Pays{pay("1", "5\xC2\xA3")}
                                         << QByteArray("1\t5\xC2\xA3\n");
+        // Each line is read in its own encoding: the UTF-8 ones are not taken
+        // for Latin-1 because of another line.
+        QTest::newRow("one Latin-1 line among UTF-8 lines")
+            << QByteArray("1\t10\xEF\xBF\xA0\n1\t5\xA3\n0\t\xE2\x82\xAC" "1\n")
+            << Pays{pay("1", "10\xEF\xBF\xA0"), pay("1", "5\xC2\xA3"), pay("0", "\xE2\x82\xAC" "1")}
+            << QByteArray("1\t10\xEF\xBF\xA0\n1\t5\xC2\xA3\n0\t\xE2\x82\xAC" "1\n");
     }
 
     void gamePayLines()

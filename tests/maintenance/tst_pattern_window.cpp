@@ -263,6 +263,9 @@ private slots:
         QTest::newRow("no row selected") << -1 << "" << "New" << (four + QStringList{"New"}) << "";
         QTest::newRow("cut to 20 characters")
             << -1 << "" << "A name of twenty-five ch" << (four + QStringList{"A name of twenty-fiv"}) << "";
+        QTest::newRow("a character outside the BMP at the cut")
+            << -1 << "" << "Nineteen characters\U0001F600 and more"
+            << (four + QStringList{"Nineteen characters\U0001F600"}) << "";
         QTest::newRow("blanks only") << -1 << "" << "   " << (four + QStringList{"   "}) << "";
         QTest::newRow("a tab typed in the name") << -1 << "" << "Tab\there" << (four + QStringList{"Tab here"}) << "";
         QTest::newRow("empty") << 0 << "" << "" << four << "Give the pattern a unique name!";
@@ -285,8 +288,8 @@ private slots:
             list->setCell(0, 1, firstName);
         list->setListIndex(selected);
         clickAt(w, QPoint(357 + 20, 116 + 20)); // square 0
-        // The field takes 20 characters from the keyboard; this tests the command's own limit.
-        w->PatternName()->setMaxLength(100);
+        // The field takes 20 characters; this tests the command's own limit.
+        w->PatternName()->setValidator(nullptr);
         w->PatternName()->setText(typed);
         w->InsertPattern()->push();
 
@@ -308,6 +311,42 @@ private slots:
         QCOMPARE(blackSquares(w), QList<int>{});
         QCOMPARE(rowTexts(w), QStringList(5, QString()));
         QCOMPARE(w->PatternName()->text(), QString());
+    }
+
+    // The name field takes 20 characters, whatever their kind, and what was
+    // just typed or pasted gives way, as with a field's maximum length.
+    void theNameFieldTakesTwentyCharacters_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        const QString twenty(20, QLatin1Char('a'));
+        const QString nineteen(19, QLatin1Char('a'));
+        const QString smile = QStringLiteral("\U0001F600");
+        QTest::newRow("typed at the end when full") << twenty << 20 << "b" << twenty;
+        QTest::newRow("typed at the start when full") << twenty << 0 << "b" << twenty;
+        QTest::newRow("a character outside the BMP as the twentieth")
+            << nineteen << 19 << smile << nineteen + smile;
+        QTest::newRow("pasted in the middle") << nineteen << 10 << "bcd" << QString(10, QLatin1Char('a')) + "b"
+                                                                                  + QString(9, QLatin1Char('a'));
+        QTest::newRow("twenty-one characters outside the BMP") << "" << 0 << smile.repeated(21) << smile.repeated(20);
+        QTest::newRow("a longer name set from code") << nineteen + smile + "bc" << -1 << "" << nineteen + smile;
+    }
+
+    void theNameFieldTakesTwentyCharacters()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        Maintenance *w = shown();
+        QLineEdit *field = w->PatternName();
+        field->setText(before);
+        if (cursor >= 0)
+            field->setCursorPosition(cursor);
+        field->insert(typed);
+        QCOMPARE(field->text(), after);
     }
 
     // The stored code is always the grid the operator sees: straight after

@@ -249,6 +249,24 @@ const QMap<QString, Scenario> &scenarios()
              f.combo->setFocus();
              QTest::keyClick(f.combo, Qt::Key_Down);
          }},
+        // Two items alike in all that is shown: the box shows the cut, its text
+        // and items read back whole, and the choice is reported all the same.
+        {"drop-down holding texts longer than it shows",
+         [](Fixture &f) {
+             const QString alike(1500, QLatin1Char('a'));
+             f.combo->setInitialItems({alike + QLatin1Char('1'), alike + QLatin1Char('2')}, 0);
+             f.combo->TextChanged = [&f](ComboBox *b) {
+                 f.log << QStringLiteral("combo TextChanged ...") + b->text().right(1);
+             };
+             f.combo->setFocus();
+             QTest::keyClick(f.combo, Qt::Key_Down);
+             f.log << QStringLiteral("shows %1 text %2 item %3")
+                          .arg(f.combo->currentText().size())
+                          .arg(f.combo->text().size())
+                          .arg(f.combo->list(1).size());
+             f.combo->setText(alike + QLatin1Char('1'));
+             f.log << QStringLiteral("index %1").arg(f.combo->listIndex());
+         }},
         {"slider changed by the user",
          [](Fixture &f) {
              f.slider->setFocus();
@@ -525,6 +543,9 @@ private slots:
              "index 0 text one"});
         row("drop-down text naming an item", {"combo TextChanged two", "index 1 text two"});
         row("drop-down changed by the user", {"combo TextChanged two", "combo Change"});
+        row("drop-down holding texts longer than it shows",
+            {"combo TextChanged ...2", "combo Change", "shows 1000 text 1501 item 1501", "combo TextChanged ...1",
+             "index 0"});
         row("slider changed by the user", {"slider ValueChanged", "51"});
         row("choice-only drop-down set to an item's text", {"choice TextChanged 39", "index 1 text 39"});
         row("choice-only drop-down set to another text", {"choice TextChanged ", "index -1 text "});

@@ -44,3 +44,27 @@ inline PdfPages readPdfWords(const QString &path)
     }
     return pages;
 }
+
+// The widths of the lines drawn on the first page of a PDF file, in points,
+// as poppler's pdftocairo reads them back; a line the printer draws as thin
+// as it can (a filled outline, no stroke) counts as 0.
+inline QList<double> readPdfLineWidths(const QString &path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftocairo"), {QStringLiteral("-svg"), QStringLiteral("-f"), QStringLiteral("1"),
+                                              QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
+    const QString svg = QString::fromUtf8(tool.readAllStandardOutput());
+    // Glyphs are defined apart, as symbols; only what is drawn on the page counts.
+    const QString page = svg.mid(svg.lastIndexOf(QLatin1String("</defs>")));
+    static const QRegularExpression drawn(QStringLiteral("<path style=\"([^\"]*)\""));
+    static const QRegularExpression width(QStringLiteral("stroke-width:([0-9.]+)"));
+    QList<double> widths;
+    for (auto it = drawn.globalMatch(page); it.hasNext();) {
+        const QString style = it.next().captured(1);
+        const QRegularExpressionMatch w = width.match(style);
+        widths.append(w.hasMatch() ? w.captured(1).toDouble() : 0);
+    }
+    return widths;
+}

@@ -204,6 +204,15 @@ private slots:
         }
     }
 
+    // The squares' outlines are one point wide, so that every printer shows
+    // them (the painter's default pen is the printer's thinnest line).
+    void theSquaresAreDrawnWithOnePointLines()
+    {
+        App::instance()->BingoPrint();
+        const QList<double> widths = readPdfLineWidths(m_env->printer.outputPath);
+        QCOMPARE(widths, QList<double>(4 * 25, 1.0));
+    }
+
     // Near the top of the 32-bit range the last sheet ends at INT_MAX and the
     // numbering starts again at 1; nothing overflows.
     void numberingStartsAgainBeforeItOverflows()

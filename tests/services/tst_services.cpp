@@ -4,8 +4,12 @@
 #include "platform/speech.h"
 #include "platform/text_file.h"
 #include "platform/window.h"
+#include "support/child_process.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +17,10 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 namespace {
 int opened = 0;
@@ -30,6 +38,8 @@ void captureSpeechLog(QtMsgType, const QMessageLogContext &context, const QStrin
         logged << message;
 }
 } // namespace
+
+Q_DECLARE_METATYPE(TextFile::ReadResult)
 
 // The services behind the program's seams.
 class ServicesTest : public QObject
@@ -119,20 +129,144 @@ private slots:
         QVERIFY(logged.at(0).contains(QLatin1String("B-1. B1")));
     }
 
-    void textFilesAreReadWithAnyLineEnd()
+    // What the reader makes of a file's bytes, what the writer stores of that,
+    // and that reading it again gives the same lines.
+    void textFileBytes_data()
     {
-        QCOMPARE(TextFile::splitLines(QStringLiteral("\uFEFFa\r\nb\rc\nd")), (QStringList{"a", "b", "c", "d"}));
-        QCOMPARE(TextFile::splitLines(QStringLiteral("a\n\nb\n")), (QStringList{"a", "", "b"}));
-        QCOMPARE(TextFile::oneLine(QStringLiteral("a\tb\r\nc")), QStringLiteral("a b  c"));
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray mark("\xEF\xBB\xBF");
+        QTest::newRow("empty") << QByteArray() << QStringList{} << QByteArray();
+        QTest::newRow("every line end") << QByteArray("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"}
+                                        << QByteArray("a\nb\nc\nd\n");
+        QTest::newRow("empty lines, a final line end adds none")
+            << QByteArray("a\n\n\r\nb\n") << QStringList{"a", "", "", "b"} << QByteArray("a\n\n\nb\n");
+        QTest::newRow("UTF-8") << QByteArray("\xC3\xA9\xC3\xA9n\n\xF0\x9F\x98\x80\n")
+                               << QStringList{"\u00E9\u00E9n", "\U0001F600"}
+                               << QByteArray("\xC3\xA9\xC3\xA9n\n\xF0\x9F\x98\x80\n");
+        QTest::newRow("one byte-order mark") << mark + "a\r\n" << QStringList{"a"} << QByteArray("a\n");
+        // Only one mark is the file's; the next ones belong to the first line,
+        // and the writer keeps them so.
+        QTest::newRow("two byte-order marks") << mark + mark + "1\tA\n" << QStringList{QStringLiteral("\uFEFF" "1\tA")}
+                                              << mark + mark + "1\tA\n";
+        QTest::newRow("three byte-order marks") << mark + mark + mark + "1\n" << QStringList{QStringLiteral("\uFEFF\uFEFF" "1")}
+                                                << mark + mark + mark + "1\n";
+        QTest::newRow("a mark further on is text") << "a\n" + mark + "b\n" << QStringList{"a", QStringLiteral("\uFEFF" "b")}
+                                                   << "a\n" + mark + "b\n";
+        // A line in another encoding is read as Latin-1; the lines around it
+        // stay UTF-8.
+        QTest::newRow("one Latin-1 line among UTF-8 lines")
+            << QByteArray("1\t10\xEF\xBF\xA0\n1\t5\xA3\n1\t\xE2\x82\xAC" "1\n")
+            << QStringList{"1\t10\uFFE0", "1\t5\u00A3", "1\t\u20AC" "1"}
+            << QByteArray("1\t10\xEF\xBF\xA0\n1\t5\xC2\xA3\n1\t\xE2\x82\xAC" "1\n");
+        QTest::newRow("a cut UTF-8 sequence") << QByteArray("a\xC3\nb") << QStringList{"a\u00C3", "b"}
+                                              << QByteArray("a\xC3\x83\nb\n");
+        QTest::newRow("a mark before a Latin-1 line")
+            << mark + "Caf\xE9\n" << QStringList{"Caf\u00E9"} << QByteArray("Caf\xC3\xA9\n");
+    }
+
+    void textFileBytes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, written);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("f.txt"));
-        QStringList lines;
-        QCOMPARE(TextFile::readLines(path, lines), TextFile::ReadResult::Missing);
-        QVERIFY(TextFile::writeLines(path, {QStringLiteral("één"), QStringLiteral("two")}));
-        QCOMPARE(TextFile::readLines(path, lines), TextFile::ReadResult::Ok);
-        QCOMPARE(lines, (QStringList{"één", "two"}));
-        QVERIFY(!TextFile::writeLines(dir.filePath(QStringLiteral("no/such/folder/f.txt")), lines));
-        QCOMPARE(TextFile::readLines(dir.path(), lines), TextFile::ReadResult::Unreadable);
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+        out.close();
+        QStringList read;
+        QCOMPARE(TextFile::readLines(path, read), TextFile::ReadResult::Ok);
+        QCOMPARE(read, lines);
+        QVERIFY(TextFile::writeLines(path, read));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), written);
+        QCOMPARE(TextFile::readLines(path, read), TextFile::ReadResult::Ok);
+        QCOMPARE(read, lines);
+    }
+
+    void aTypedValueIsStoredOnOneLine()
+    {
+        QCOMPARE(TextFile::oneLine(QStringLiteral("a\tb\r\nc")), QStringLiteral("a b  c"));
+    }
+
+    // Whatever stands where a file should be: only a regular file (or a link
+    // to one) is read and written; anything else is unreadable, left as it is,
+    // and nothing waits on it. Each run is in a child with a time limit, so
+    // that a reader that blocks fails the test instead of hanging it.
+    void whatStandsWhereAFileShouldBe_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<TextFile::ReadResult>("read");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("nothing") << "nothing" << TextFile::ReadResult::Missing << true;
+        QTest::newRow("a regular file") << "file" << TextFile::ReadResult::Ok << true;
+        QTest::newRow("a link to a regular file") << "link to file" << TextFile::ReadResult::Ok << true;
+        QTest::newRow("a link to nothing") << "link to nothing" << TextFile::ReadResult::Missing << true;
+        QTest::newRow("a folder") << "folder" << TextFile::ReadResult::Unreadable << false;
+        QTest::newRow("a FIFO") << "fifo" << TextFile::ReadResult::Unreadable << false;
+        QTest::newRow("a link to a FIFO") << "link to fifo" << TextFile::ReadResult::Unreadable << false;
+        QTest::newRow("a socket") << "socket" << TextFile::ReadResult::Unreadable << false;
+        QTest::newRow("a link to a device") << "link to device" << TextFile::ReadResult::Unreadable << false;
+    }
+
+    void whatStandsWhereAFileShouldBe()
+    {
+        QFETCH(QString, kind);
+        QFETCH(TextFile::ReadResult, read);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f.txt"));
+        const QString target = dir.filePath(QStringLiteral("target"));
+        const QByteArray targetPath = QFile::encodeName(target);
+        int socketHandle = -1;
+        if (kind == QLatin1String("file") || kind == QLatin1String("link to file")) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old\n") == 4);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(target));
+        } else if (kind.endsWith(QLatin1String("fifo"))) {
+            QCOMPARE(mkfifo(targetPath.constData(), 0600), 0);
+        } else if (kind == QLatin1String("socket")) {
+            socketHandle = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(targetPath.size()) < sizeof(address.sun_path));
+            std::copy(targetPath.begin(), targetPath.end(), address.sun_path);
+            QCOMPARE(bind(socketHandle, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+        }
+        if (kind.startsWith(QLatin1String("link")))
+            QVERIFY(QFile::link(kind.endsWith(QLatin1String("device")) ? QStringLiteral("/dev/null") : target, path));
+        else if (kind != QLatin1String("nothing"))
+            QVERIFY(QFile::rename(target, path));
+        const QFileInfo before(path);
+
+        // The device is only read: the program never tries to write one.
+        const bool tryWrite = !kind.endsWith(QLatin1String("device"));
+        const int outcome = runInChild(
+            [&] {
+                QStringList lines;
+                const TextFile::ReadResult result = TextFile::readLines(path, lines);
+                const bool wrote = tryWrite && TextFile::writeLines(path, {QStringLiteral("new")});
+                return int(result) * 2 + int(wrote);
+            },
+            {.timeLimit = 10});
+        if (socketHandle >= 0)
+            ::close(socketHandle);
+        QCOMPARE(outcome, int(read) * 2 + int(written && tryWrite));
+
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        if (!written) {
+            QCOMPARE(after.exists(), before.exists());
+            QCOMPARE(after.isFile(), before.isFile());
+            return;
+        }
+        // A link stays a link: what it leads to gets the new text.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("new\n"));
     }
 
     // The system's three-button question shows every text exactly as written
@@ -192,6 +326,43 @@ private slots:
         QVERIFY(!seen.contains(QStringLiteral("live link")));
         QVERIFY(seen.contains(QStringLiteral("buttons Cancel|Go to Website|OK")));
         QVERIFY(seen.contains(QStringLiteral("default OK")));
+    }
+
+    // A name from a file can be megabytes long: each kind of box shows its
+    // text cut at 1,000 characters, never splitting a character, so that
+    // laying it out cannot stall the program.
+    void aLongTextIsShownCut_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("Yes/No question") << "yes/no";
+        QTest::newRow("notice") << "notice";
+        QTest::newRow("question") << "question";
+    }
+
+    void aLongTextIsShownCut()
+    {
+        QFETCH(QString, kind);
+        const QString text = QString(999, QLatin1Char('a')) + QStringLiteral("\U0001F600") + QString(20000, QLatin1Char('b'));
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QLabel *label : box->findChildren<QLabel *>())
+                if (label->text().startsWith(QLatin1Char('a')))
+                    shown = label->text();
+            box->buttons().first()->click();
+        });
+        if (kind == QLatin1String("yes/no")) {
+            MessageBoxes::instance().askYesNo(text, false);
+        } else if (kind == QLatin1String("notice")) {
+            MessageBoxes::instance().notice(text);
+        } else {
+            MessageBoxes::Question question;
+            question.message = text;
+            MessageBoxes::instance().askQuestion(question);
+        }
+        QCOMPARE(shown, text.left(1001));
     }
 };
 

@@ -10,12 +10,14 @@
 // Runs a piece of the program in a child process under conditions a test
 // cannot set for itself: a file-size limit that makes every write past it fail
 // as on a full disk (SIGXFSZ ignored), or without root's rights, so that file
-// permissions hold for it. Returns the body's result, or -1 when the child did
-// not end normally.
+// permissions hold for it. A time limit ends a child that hangs, so that the
+// test fails instead. Returns the body's result, or -1 when the child did not
+// end normally.
 struct ChildConditions
 {
     long long fileSizeLimit = -1; // bytes; -1: no limit
     bool withoutRoot = false;     // run as "nobody" when the test runs as root
+    unsigned timeLimit = 0;       // seconds; 0: no limit
 };
 
 inline int runInChild(const std::function<int()> &body, ChildConditions conditions = {})
@@ -34,6 +36,8 @@ inline int runInChild(const std::function<int()> &body, ChildConditions conditio
             if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
                 _exit(125);
         }
+        if (conditions.timeLimit > 0)
+            alarm(conditions.timeLimit);
         _exit(body());
     }
     int status = 0;
