@@ -90,6 +90,11 @@ void HttpSocket::followRedirect(const QUrl &target)
         fail(QNetworkReply::TooManyRedirectsError);
         return;
     }
+    if (!allowed(to)) {
+        // A host the program may not fetch from is, for it, a host not found.
+        fail(QNetworkReply::HostNotFoundError);
+        return;
+    }
     if (!allowedRedirect(from, to)) {
         fail(QNetworkReply::InsecureRedirectError);
         return;

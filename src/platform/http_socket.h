@@ -19,7 +19,8 @@ class Timer;
 //   PageReceived: a reply with a status of 200 to 299 came whole;
 //   Error: the request failed; the code is the QNetworkReply::NetworkError
 //     of a failure of the network (no connection, TLS, too many redirects,
-//     a redirect refused (InsecureRedirectError), the time limit), else the
+//     a redirect to a host not allowed (HostNotFoundError), one from https
+//     to http (InsecureRedirectError), the time limit), else the
 //     HTTP status of a reply outside 200..299, else TooLarge for a body over
 //     the limit.
 // abort() stops the request; nothing is reported after it, nor after the
