@@ -1,5 +1,7 @@
 #include "platform/label.h"
 
+#include "platform/text_cut.h"
+
 Label::Label(QWidget *parent)
     : QLabel(parent)
 {
@@ -8,6 +10,11 @@ Label::Label(QWidget *parent)
     setWordWrap(false);
     setTextAlign(0);
     applyTextColor();
+}
+
+void Label::setText(const QString &text)
+{
+    QLabel::setText(TextCut::shown(text));
 }
 
 void Label::setTextColor(const QColor &color)

@@ -5,12 +5,15 @@
 
 // A single-line caption or read-out. Alignment 0 left, 1 centred, 2 right;
 // the text stands at the top of the label. Labels take no mouse events, so a
-// click falls through to the control beneath.
+// click falls through to the control beneath. A text longer than a screen
+// shows is shown cut, as everywhere (TextCut).
 class Label : public QLabel
 {
     Q_OBJECT
 public:
     explicit Label(QWidget *parent = nullptr);
+
+    void setText(const QString &text);
 
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor &color);

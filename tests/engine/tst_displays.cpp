@@ -327,6 +327,20 @@ private slots:
         QVERIFY(!Module1::NoCall);
     }
 
+    // A prize of any length is shown cut, as a drop-down shows it; the box
+    // keeps it whole.
+    void aLongPrizeIsShownCut()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        const QString amount = QStringLiteral("$") + QString(5000, QLatin1Char('9'));
+        w->ReceiveGamePays({amount});
+        Caller::choose(w->ComboBox1(), QStringLiteral("Regular Bingo"));
+        w->GameValue()->setListIndex(1);
+        QCOMPARE(w->GameValue()->text(), amount);
+        QCOMPARE(w->StaticText14()->text(), amount.left(1000));
+    }
+
     void prizeReminder()
     {
         Caller c;
