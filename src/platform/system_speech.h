@@ -29,8 +29,9 @@ public:
 
     // Failures in a row after which the voice is off.
     static constexpr int FailuresBeforeOff = 3;
-    // Time for an engine to start, and for a text: a base and a time per character.
-    static constexpr int StartMs = 10000;
+    // Time for an engine to start (speech-dispatcher lists its voices, some
+    // seconds), and for a text: a base and a time per character.
+    static constexpr int StartMs = 15000;
     static constexpr int TextBaseMs = 5000;
     static constexpr int TextPerCharacterMs = 150;
     // Time for a failed engine to come back ready by itself.

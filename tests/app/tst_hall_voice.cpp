@@ -224,7 +224,7 @@ private slots:
         QVERIFY2(!main.isEmpty(), "the main window did not come up");
 
         // The greeting, whatever the Sound box says.
-        QTRY_VERIFY2_WITH_TIMEOUT(loudSeconds(started) > 0.8, qPrintable(output += log()), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(loudSeconds(started) > 0.8, qPrintable(output += log()), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(quietFor(600), 10000);
 
         // A manual game: Start Game, No to both reminders, then Get Number
