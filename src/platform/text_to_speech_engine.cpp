@@ -2,7 +2,13 @@
 
 #include "platform/text_to_speech_worker.h"
 
+#include <QCoreApplication>
 #include <QThread>
+
+namespace {
+// How long a quitting program waits for an engine to let go.
+constexpr int QuitWaitMs = 3000;
+} // namespace
 
 TextToSpeechEngine::TextToSpeechEngine(const QString &engine)
     : m_thread(new QThread)
@@ -17,19 +23,36 @@ TextToSpeechEngine::TextToSpeechEngine(const QString &engine)
     connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
     m_thread->start();
     QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->open(); }, Qt::QueuedConnection);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (!m_worker)
+                return;
+            QThread *thread = m_thread;
+            release();
+            thread->wait(QuitWaitMs);
+        });
 }
 
 TextToSpeechEngine::~TextToSpeechEngine()
 {
-    m_worker->deleteLater();
+    release();
+}
+
+void TextToSpeechEngine::release()
+{
+    if (m_worker)
+        m_worker->deleteLater();
+    m_worker = nullptr;
 }
 
 void TextToSpeechEngine::say(const QString &text)
 {
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, text] { worker->say(text); }, Qt::QueuedConnection);
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker, [worker = m_worker, text] { worker->say(text); }, Qt::QueuedConnection);
 }
 
 void TextToSpeechEngine::stop()
 {
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->stop(); }, Qt::QueuedConnection);
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->stop(); }, Qt::QueuedConnection);
 }

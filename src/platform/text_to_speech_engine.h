@@ -9,6 +9,9 @@ class TextToSpeechWorker;
 // it. The engine lives on a thread of its own; deleting this object asks that
 // thread to release the engine (its voices, its own threads) and to end, and
 // never waits for it: a thread stuck in a hanging speech service is left to it.
+// When the program quits, an engine still in use is released in good order
+// (waiting a little), before the audio system's own globals go: a sound
+// stream still open then makes the audio library abort the process.
 class TextToSpeechEngine : public SpeechEngine
 {
 public:
@@ -19,6 +22,8 @@ public:
     void stop() override;
 
 private:
+    void release();
+
     QThread *m_thread = nullptr;
     TextToSpeechWorker *m_worker = nullptr;
 };
