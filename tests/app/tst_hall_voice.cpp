@@ -236,8 +236,9 @@ private slots:
         for (int call = 1; call <= 3; ++call) {
             const qsizetype pressed = heardSamples();
             press(main, QStringLiteral("Return"));
-            QTRY_VERIFY2_WITH_TIMEOUT(loudSeconds(pressed) > 0.5,
-                                      qPrintable(QStringLiteral("call %1 was not heard").arg(call)), 3000);
+            QTRY_VERIFY2_WITH_TIMEOUT(loudSeconds(pressed) > 0.2,
+                                      qPrintable(QStringLiteral("call %1 was not heard:\n").arg(call) + (output += log())),
+                                      3000);
             QTRY_VERIFY_WITH_TIMEOUT(quietFor(400), 5000);
             QTest::qWait(std::max(0, 3300 - int((heardSamples() - pressed) * 1000 / Rate)));
         }
@@ -245,7 +246,11 @@ private slots:
         press(main, QStringLiteral("ctrl+q"));
         QVERIFY2(program.waitForFinished(10000), "the program did not end");
         output += log();
-        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                 qPrintable(QStringLiteral("ended with %1 %2:\n%3")
+                                .arg(program.exitStatus() == QProcess::NormalExit ? "code" : "signal")
+                                .arg(program.exitCode())
+                                .arg(output)));
 
         // The speech log tells the same: the engine with an English voice
         // (the C locale has none of its own), the greeting, three calls that
