@@ -4,6 +4,7 @@
 #include "platform/speech_engine.h"
 
 #include <QTimer>
+#include <iterator>
 
 namespace {
 // The rates of the second and third hand-over of a text that flite dropped.
