@@ -7,12 +7,13 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   qt6-speech-dev qt6-declarative-dev
-  qt6-speech-speechd-plugin qt6-speech-flite-plugin speech-dispatcher
+  qt6-speech-speechd-plugin qt6-speech-flite-plugin speech-dispatcher speech-dispatcher-espeak-ng
   libxcb-keysyms1-dev libxkbcommon-dev
   qt6-qpa-plugins libqt6svg6
   fonts-urw-base35 fonts-liberation2 fonts-droid-fallback
   xvfb xauth xdotool x11-utils imagemagick
   poppler-utils
+  pulseaudio pulseaudio-utils
 )
 
 missing=()

@@ -38,6 +38,7 @@ class Operator : public MessageBoxes
 public:
     bool askYesNo(const QString &text, bool) override { return text.startsWith(QLatin1String("Are you sure")); }
     void notice(const QString &) override {}
+    void inform(const QString &) override {}
     Answer askQuestion(const Question &) override { return Answer::Cancel; }
     void beep() override {}
 };

@@ -83,6 +83,19 @@ public:
     }
 
     void beep() override { QApplication::beep(); }
+
+    void inform(const QString &text) override
+    {
+        QWidget *parent = QApplication::activeWindow();
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (!parent && window->isVisible() && window->windowType() == Qt::Window)
+                parent = window;
+        auto *box = new QMessageBox(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
+        box->setTextFormat(Qt::PlainText);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    }
 };
 
 } // namespace
@@ -117,4 +130,10 @@ MessageBoxes::Answer ScriptedMessageBoxes::askQuestion(const Question &question)
     records.append({Kind::Question, question.message, false});
     questions.append(question);
     return m_questionAnswers.isEmpty() ? Answer::Cancel : m_questionAnswers.takeFirst();
+}
+
+void ScriptedMessageBoxes::inform(const QString &text)
+{
+    shown.append(text);
+    records.append({Kind::Inform, text, false});
 }

@@ -32,6 +32,9 @@ public:
     virtual bool askYesNo(const QString &text, bool yesIsDefault) = 0;
     // A one-line notice with an OK button.
     virtual void notice(const QString &text) = 0;
+    // A notice that does not wait for the operator: it stays on the screen,
+    // with an OK button, while the program goes on.
+    virtual void inform(const QString &text) = 0;
     virtual Answer askQuestion(const Question &question) = 0;
     // The system's alert sound.
     virtual void beep() = 0;
@@ -45,7 +48,7 @@ public:
 class ScriptedMessageBoxes : public MessageBoxes
 {
 public:
-    enum class Kind { YesNo, Notice, Question };
+    enum class Kind { YesNo, Notice, Question, Inform };
     struct Record
     {
         Kind kind;
@@ -55,6 +58,7 @@ public:
 
     bool askYesNo(const QString &text, bool yesIsDefault) override;
     void notice(const QString &text) override;
+    void inform(const QString &text) override;
     Answer askQuestion(const Question &question) override;
     void beep() override { ++beeps; }
 

@@ -26,6 +26,9 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/menu_handlers.cpp
   ${_dir}/message_boxes.cpp
   ${_dir}/speech.cpp
+  ${_dir}/system_speech.cpp
+  ${_dir}/text_to_speech_engine.cpp
+  ${_dir}/text_to_speech_worker.cpp
   ${_dir}/hot_keys.cpp
   ${_dir}/application_shortcut.cpp
   ${_dir}/keyboard.cpp

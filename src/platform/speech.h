@@ -9,14 +9,18 @@ Q_DECLARE_LOGGING_CATEGORY(lcSpeech)
 
 // The voice of the caller. An interrupting call stops the speech in progress
 // and drops what waits; a non-interrupting one waits its turn. Every text is
-// logged under tarvell.speech. Without a speech engine or audio device the
-// program stays silent (logged once) and goes on.
+// logged under tarvell.speech. The system voice (SystemSpeech) gets over a
+// failed text or engine by itself; when no engine can speak, the operator is
+// told once, the calls go on silently, and the voice waits for tryAgain().
 class Speech
 {
 public:
     virtual ~Speech() = default;
 
     void speak(const QString &text, bool interrupt);
+    // Something changed that may bring back a voice that is off (a new game,
+    // Sound switched on): the next text tries the engines again.
+    virtual void tryAgain() {}
 
     static Speech &instance();
     // Installs a speech sink (tests); nullptr goes back to the system voice.
@@ -31,7 +35,10 @@ class RecordingSpeech : public Speech
 {
 public:
     QList<QPair<QString, bool>> spoken;
+    int triesAgain = 0;
     QStringList texts() const;
+
+    void tryAgain() override { ++triesAgain; }
 
 protected:
     void say(const QString &text, bool interrupt) override { spoken.append({text, interrupt}); }

@@ -13,9 +13,12 @@ extern "C" const char *__lsan_default_suppressions()
            "leak:libspeechd.so\n";
 }
 
+// The speech-dispatcher client reads the voice list (thousands of lines) with
+// one strstr per line over the rest of the reply; the checking strstr measures
+// that rest every time, which turns a start of seconds into minutes.
 extern "C" const char *__asan_default_options()
 {
-    return "fast_unwind_on_malloc=0";
+    return "fast_unwind_on_malloc=0:intercept_strstr=0";
 }
 
 extern "C" const char *__ubsan_default_options()

@@ -104,10 +104,15 @@ private slots:
         QVERIFY(!w->NextBall()->text().isEmpty());
 
         const qsizetype said = c.env.speech.spoken.size();
+        const int triesAgain = c.env.speech.triesAgain;
         w->MySound()->setValue(false);
         QVERIFY(!Module1::SoundFlag);
         w->Timer1()->fire();
         QCOMPARE(c.env.speech.spoken.size(), said);
+        QCOMPARE(c.env.speech.triesAgain, triesAgain);
+        // Switched on again, it gives a voice that went off another chance.
+        w->MySound()->setValue(true);
+        QCOMPARE(c.env.speech.triesAgain, triesAgain + 1);
     }
 
     void handOverFillsTheBoxes()

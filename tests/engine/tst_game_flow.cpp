@@ -60,8 +60,11 @@ private slots:
         Caller c;
         for (bool yes : answers)
             c.env.messages.queueAnswer(yes);
+        const int triesAgain = c.env.speech.triesAgain;
         c.w->StartGame()->push();
         QCOMPARE(c.questions(), asked);
+        // A game that starts gives a voice that went off another chance.
+        QCOMPARE(c.env.speech.triesAgain, triesAgain + (started ? 1 : 0));
         for (const auto &record : c.env.messages.records)
             QVERIFY(record.yesIsDefault);
         QCOMPARE(c.w->StartGame()->isEnabled(), !started);

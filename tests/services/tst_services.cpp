@@ -2,7 +2,9 @@
 #include "platform/shuffle.h"
 #include "platform/single_instance.h"
 #include "platform/speech.h"
+#include "platform/system_speech.h"
 #include "platform/text_file.h"
+#include "platform/timer.h"
 #include "platform/window.h"
 #include "support/child_process.h"
 
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
@@ -37,6 +40,77 @@ void captureSpeechLog(QtMsgType, const QMessageLogContext &context, const QStrin
     if (QByteArray(context.category) == "tarvell.speech")
         logged << message;
 }
+
+// A speech engine the test drives: it keeps what it is given and reports
+// what the test tells it to.
+class FakeEngine : public SpeechEngine
+{
+public:
+    explicit FakeEngine(const QString &name)
+        : name(name)
+    {
+    }
+    const QString name;
+    QStringList said;
+    int stops = 0;
+    void say(const QString &text) override { said << text; }
+    void stop() override { ++stops; }
+    void set(State state, const QString &error = {}) { report(state, error); }
+};
+
+// The system voice over fake engines ("speechd" preferred, then "flite"),
+// with scripted message boxes and timers run by hand.
+struct Voice
+{
+    explicit Voice(QStringList installed = {QStringLiteral("speechd"), QStringLiteral("flite")})
+        : speech([installed] { return installed; },
+                 [this](const QString &name) {
+                     auto engine = std::make_unique<FakeEngine>(name);
+                     made << engine.get();
+                     return engine;
+                 })
+    {
+        Timer::setManualForTesting(true);
+        MessageBoxes::setInstance(&boxes);
+        previousHandler = qInstallMessageHandler(captureSpeechLog);
+        logged.clear();
+    }
+    ~Voice()
+    {
+        qInstallMessageHandler(previousHandler);
+        MessageBoxes::setInstance(nullptr);
+        Timer::setManualForTesting(false);
+    }
+
+    // The engine made last, once the start timer has run.
+    FakeEngine *engine()
+    {
+        speech.startTimer().fire();
+        return made.isEmpty() ? nullptr : made.last().data();
+    }
+    void speak(const QString &text, bool interrupt = false) { static_cast<Speech &>(speech).speak(text, interrupt); }
+    // Whether engine number i has been released.
+    bool released(int i)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return made.at(i).isNull();
+    }
+    QStringList notices() const
+    {
+        QStringList texts;
+        for (const auto &record : boxes.records)
+            if (record.kind == ScriptedMessageBoxes::Kind::Inform)
+                texts << record.text;
+        return texts;
+    }
+
+    ScriptedMessageBoxes boxes;
+    QList<QPointer<FakeEngine>> made;
+    SystemSpeech speech;
+    QtMessageHandler previousHandler = nullptr;
+};
+
+using State = SpeechEngine::State;
 } // namespace
 
 Q_DECLARE_METATYPE(TextFile::ReadResult)
@@ -127,6 +201,168 @@ private slots:
         QCOMPARE(speech.texts(), (QStringList{"B-1. B1", "Game cleared."}));
         QCOMPARE(logged.size(), 2);
         QVERIFY(logged.at(0).contains(QLatin1String("B-1. B1")));
+    }
+
+    // One text at a time: a non-interrupting text waits for the one before;
+    // an interrupting one stops it and drops what waits.
+    void systemVoiceSpeaksOneTextAtATime()
+    {
+        Voice v;
+        v.speak(QStringLiteral("Hello! Let's play Bingo!"));
+        v.speak(QStringLiteral("Game Paused."));
+        QVERIFY(v.made.isEmpty()); // started a moment later
+        FakeEngine *e = v.engine();
+        QCOMPARE(e->name, QStringLiteral("speechd"));
+        QVERIFY(e->said.isEmpty()); // not ready yet
+        e->set(State::Ready);
+        QCOMPARE(e->said, QStringList{"Hello! Let's play Bingo!"});
+        e->set(State::Speaking);
+        e->set(State::Ready);
+        QCOMPARE(e->said.last(), QStringLiteral("Game Paused."));
+        v.speak(QStringLiteral("Callback of numbers was stopped!"));
+        v.speak(QStringLiteral("B-7. B,7"), true);
+        QCOMPARE(e->stops, 1);
+        QCOMPARE(e->said.size(), 2); // the stopped text
+        e->set(State::Ready);
+        QCOMPARE(e->said.last(), QStringLiteral("B-7. B,7"));
+        QCOMPARE(v.made.size(), 1);
+        QVERIFY(v.notices().isEmpty());
+    }
+
+    // A failure costs one text: it is logged and dropped, and the next text
+    // goes to the same engine if it comes back by itself, otherwise to a fresh
+    // engine, the other one. A failed engine is released.
+    void systemVoiceGetsOverAFailure_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("nextOn");
+        QTest::addColumn<QStringList>("nextSaid");
+        QTest::addColumn<QString>("logs");
+        QTest::newRow("text fails, engine comes back")
+            << "text fails, comes back" << "speechd" << QStringList{"A", "B"} << "could not say A";
+        QTest::newRow("engine stays in error") << "text fails" << "flite" << QStringList{"B"} << "could not say A";
+        QTest::newRow("text never ends") << "text hangs" << "flite" << QStringList{"B"} << "did not finish";
+        QTest::newRow("engine cannot start") << "start fails" << "flite" << QStringList{"A"} << "could not start (no socket)";
+        QTest::newRow("engine never starts") << "start hangs" << "flite" << QStringList{"A"} << "did not start in time";
+    }
+
+    void systemVoiceGetsOverAFailure()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, nextOn);
+        QFETCH(QStringList, nextSaid);
+        QFETCH(QString, logs);
+        Voice v;
+        v.speak(QStringLiteral("A"));
+        v.speak(QStringLiteral("B"));
+        FakeEngine *first = v.engine();
+        if (failure == QLatin1String("start fails")) {
+            first->set(State::Error, QStringLiteral("no socket"));
+        } else if (failure == QLatin1String("start hangs")) {
+            v.speech.deadline().fire();
+        } else {
+            first->set(State::Ready);
+            first->set(State::Speaking);
+            if (failure == QLatin1String("text hangs")) {
+                v.speech.deadline().fire();
+            } else {
+                first->set(State::Error, QStringLiteral("Audio streaming error."));
+                if (failure.endsWith(QLatin1String("comes back")))
+                    first->set(State::Ready);
+                else
+                    v.speech.deadline().fire(); // it stays in error
+            }
+        }
+        FakeEngine *next = v.made.last();
+        QCOMPARE(next->name, nextOn);
+        QCOMPARE(v.released(0), next != first);
+        if (next != first)
+            next->set(State::Ready);
+        QCOMPARE(next->said, nextSaid);
+        QVERIFY2(logged.filter(logs).size() == 1, qPrintable(logged.join(QLatin1Char('\n'))));
+        QVERIFY(v.notices().isEmpty());
+        QVERIFY(!v.speech.isOff());
+    }
+
+    // After a few failures in a row the voice is off: the operator is told
+    // once, no engine is kept, and the texts that follow cost nothing until
+    // the voice is asked to try again. A text said in full ends the row.
+    void systemVoiceGoesOffAndTriesAgain()
+    {
+        Voice v;
+        v.speak(QStringLiteral("Hello! Let's play Bingo!"));
+        v.engine()->set(State::Error, QStringLiteral("no socket")); // 1: speechd does not start
+        FakeEngine *flite = v.made.last();
+        flite->set(State::Ready);
+        flite->set(State::Error, QStringLiteral("No audio device available.")); // 2
+        flite->set(State::Ready);
+        v.speak(QStringLiteral("Game Paused."));
+        flite->set(State::Ready); // said in full: the row starts again
+        v.speak(QStringLiteral("B-7. B,7"), true);
+        flite->set(State::Error, QStringLiteral("No audio device available.")); // 1
+        v.speech.deadline().fire(); // it stays in error, and goes
+        QVERIFY(v.released(1));
+        v.speak(QStringLiteral("I-16. I1,6"), true);
+        QVERIFY(!v.speech.isOff());
+        v.engine()->set(State::Error, QStringLiteral("no socket")); // 2: speechd afresh
+        v.made.last()->set(State::Ready); // flite afresh
+        v.made.last()->set(State::Error, QStringLiteral("No audio device available.")); // 3
+        QVERIFY(v.speech.isOff());
+        QCOMPARE(v.made.size(), 4);
+        for (int i = 0; i < v.made.size(); ++i)
+            QVERIFY(v.released(i));
+        QCOMPARE(v.notices(),
+                 QStringList{SystemSpeech::offNotice(QStringLiteral(
+                     "speech-dispatcher could not start (no socket); flite could not speak (No audio device available)"))});
+        QVERIFY(v.notices().first().startsWith(QLatin1String("The voice is off: ")));
+        QCOMPARE(logged.filter(QStringLiteral("speech is off")).size(), 1);
+
+        v.speak(QStringLiteral("G-52. G5,2"), true);
+        QVERIFY(!v.speech.startTimer().isRunning()); // no engine is started
+        QCOMPARE(v.made.size(), 4);
+
+        v.speech.tryAgain();
+        v.speak(QStringLiteral("O-75. O7,5"), true);
+        FakeEngine *again = v.engine();
+        QCOMPARE(again->name, QStringLiteral("speechd"));
+        again->set(State::Ready);
+        QCOMPARE(again->said, QStringList{"O-75. O7,5"});
+        for (int i = 0; i < SystemSpeech::FailuresBeforeOff; ++i) {
+            v.made.last()->set(State::Ready);
+            v.made.last()->set(State::Error, QStringLiteral("broken"));
+            if (!v.speech.isOff())
+                v.speak(QStringLiteral("I-16. I1,6"), true);
+        }
+        QVERIFY(v.speech.isOff());
+        QCOMPARE(v.notices().size(), 1); // told once
+    }
+
+    void systemVoiceWithoutAnEngineIsOffAtOnce()
+    {
+        Voice v(QStringList{});
+        v.speak(QStringLiteral("Hello! Let's play Bingo!"));
+        QVERIFY(!v.engine());
+        QVERIFY(v.speech.isOff());
+        QCOMPARE(v.notices(), QStringList{SystemSpeech::offNotice(QStringLiteral("no speech engine is installed"))});
+    }
+
+    // The system's notice that does not wait: it is on the screen, not
+    // modal, and the program goes on at once.
+    void informDoesNotWait()
+    {
+        MessageBoxes::instance().inform(QStringLiteral("The voice is off: <b>no</b> sound"));
+        QMessageBox *box = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible())
+                box = b;
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("The voice is off: <b>no</b> sound"));
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QVERIFY(!box->isModal() && box->windowModality() == Qt::NonModal);
+        QPointer<QMessageBox> closing(box);
+        box->button(QMessageBox::Ok)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(closing.isNull());
     }
 
     // What the reader makes of a file's bytes, what the writer stores of that,

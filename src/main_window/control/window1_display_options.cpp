@@ -4,6 +4,7 @@
 #include "platform/check_box.h"
 #include "platform/label.h"
 #include "platform/rectangle.h"
+#include "platform/speech.h"
 
 // The display switches: Billboard with its two-second timer, Next # and Sound.
 // The font colour is applied by UpdateFont.
@@ -28,4 +29,7 @@ void Window1::NNo_Action(CheckBox *)
 void Window1::MySound_Action(CheckBox *)
 {
     Module1::SoundFlag = MySound()->value();
+    // Sound switched on gives a voice that went off another chance.
+    if (Module1::SoundFlag)
+        Speech::instance().tryAgain();
 }

@@ -58,6 +58,8 @@ void Window1::StartGame_Action(PushButton *)
     }
     if (Module1::ModeIsClick)
         return;
+    // A voice that went off gets another chance with each game.
+    Speech::instance().tryAgain();
     // A call back left running would give back Clear Game, Get Number and
     // Call Back while the numbers are called.
     if (DelayTimer()->isRunning())

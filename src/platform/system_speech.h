@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/speech.h"
+#include "platform/speech_engine.h"
+#include "platform/timer.h"
+
+#include <QMap>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+// The caller's voice over the system's speech engines, tried in order of
+// preference (speech-dispatcher, then flite). The first engine is started a
+// moment after the first text, so that it never holds up the first frame of
+// a window. Texts go to the engine one at a time.
+//
+// A text that fails is logged and dropped, and the next one is tried: on the
+// same engine when it comes back ready by itself, otherwise on a fresh engine,
+// the other one first. An engine that does not start, or does not finish a
+// text, in good time counts as failed. A failed engine is released. After a
+// few failures in a row the voice is off: the operator is told once, without
+// waiting for an answer, and the texts that follow are only logged, until
+// tryAgain() (the next game, or Sound switched on again).
+class SystemSpeech : public Speech
+{
+public:
+    using EngineList = std::function<QStringList()>;
+    using EngineFactory = std::function<std::unique_ptr<SpeechEngine>(const QString &name)>;
+
+    // Failures in a row after which the voice is off.
+    static constexpr int FailuresBeforeOff = 3;
+    // Time for an engine to start (speech-dispatcher lists its voices, some
+    // seconds), and for a text: a base and a time per character.
+    static constexpr int StartMs = 15000;
+    static constexpr int TextBaseMs = 5000;
+    static constexpr int TextPerCharacterMs = 150;
+    // Time for a failed engine to come back ready by itself.
+    static constexpr int RecoverMs = 1000;
+
+    // The engines installed, in order of preference (asked when the first is
+    // needed), and how one is made.
+    SystemSpeech(EngineList engines, EngineFactory makeEngine);
+    ~SystemSpeech() override;
+
+    void tryAgain() override;
+
+    bool isOff() const { return m_off; }
+    // The timer that starts the first engine, and the one that gives an engine
+    // its time (for tests, which run timers by hand).
+    Timer &startTimer() { return m_startTimer; }
+    Timer &deadline() { return m_deadline; }
+
+    // The operator's notice when the voice goes off, before the reason.
+    static QString offNotice(const QString &reason);
+
+protected:
+    void say(const QString &text, bool interrupt) override;
+
+private:
+    void startEngine();
+    void engineStateChanged(SpeechEngine::State state, const QString &error);
+    void next();
+    void deadlinePassed();
+    void failed(const QString &why);
+    void releaseEngine();
+    void switchOff();
+    QString engineLabel() const;
+    void nextEngine();
+
+    EngineList m_engineList;
+    QStringList m_engines;
+    bool m_enginesKnown = false;
+    EngineFactory m_makeEngine;
+    int m_engineIndex = 0;
+    std::unique_ptr<SpeechEngine> m_engine;
+    SpeechEngine::State m_state = SpeechEngine::State::Starting;
+    QStringList m_queue;
+    QString m_current;     // the text the engine has in hand
+    bool m_busy = false;   // the engine has a text in hand (or is stopping one)
+    int m_failures = 0;    // in a row
+    QMap<QString, QString> m_reasons; // the last failure of each engine in this row, by name
+    bool m_off = false;
+    bool m_told = false;
+    Timer m_startTimer;
+    Timer m_deadline;
+};
