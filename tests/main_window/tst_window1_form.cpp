@@ -18,6 +18,7 @@
 
 #include <QSet>
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -559,11 +560,17 @@ private slots:
         QVERIFY(t->Action);
     }
 
-    // Tab goes through the controls in the order of their tab indexes (Speedy
-    // before GameValue, which has the same index); the click cells never take
-    // the focus, the focus sink Dummy does.
+    // Once the window shows, Tab goes through the controls in the order of
+    // their tab indexes (Speedy before GameValue, which has the same index),
+    // entering the Auto/Manual pair at its checked button as Qt's radio groups
+    // do. The click cells never take the focus; the three controls that lie
+    // outside the window (the focus sink Dummy and the hidden lists) take it
+    // from code only, and assistive technology does not read them as showing.
     void focusChain()
     {
+        m_w->show();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
         QWidget *content = m_w->content();
         QStringList order;
         QWidget *w = m_w->MyAuto();
@@ -572,13 +579,31 @@ private slots:
                 order << w->objectName();
             w = w->nextInFocusChain();
         } while (w != m_w->MyAuto());
-        QCOMPARE(order, (QStringList{"MyAuto", "MyManual", "StartGame", "PauseContinue", "Slider1", "ComboBox1",
-                                     "ClearGame", "Speedy", "GameValue", "MySound", "WildNum", "Bonanza", "Dummy",
-                                     "SetupBalls", "ComboBox2", "GetNewNumber", "Zippy", "FullPatternList",
-                                     "CallBack", "Slider2", "EvenNumbers", "OddNumbers", "MyBillboard", "NNo",
-                                     "FullGamePaysList", "ClickMode", "Skip"}));
+        QCOMPARE(order, (QStringList{"MyAuto", "StartGame", "PauseContinue", "Slider1", "ComboBox1",
+                                     "ClearGame", "Speedy", "GameValue", "MySound", "WildNum", "Bonanza",
+                                     "SetupBalls", "ComboBox2", "GetNewNumber", "Zippy", "CallBack", "Slider2",
+                                     "EvenNumbers", "OddNumbers", "MyBillboard", "NNo", "ClickMode", "Skip"}));
         for (int i = 0; i < 75; ++i)
             QCOMPARE(m_w->Canvas1(i)->focusPolicy(), Qt::NoFocus);
+
+        // Pressed round the window, Tab never leaves it.
+        const QList<QWidget *> outside{m_w->Dummy(), m_w->FullPatternList(), m_w->FullGamePaysList()};
+        m_w->Bonanza()->setFocus();
+        for (int press = 0; press < 60; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+                QVERIFY2(!outside.contains(w), qPrintable(w->objectName()));
+        }
+        m_w->Dummy()->setFocus();
+        QVERIFY(m_w->Dummy()->hasFocus());
+        for (QWidget *w : outside) {
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(w)->state();
+            QVERIFY2(state.offscreen || state.invisible, qPrintable(w->objectName()));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_w->FullPatternList())->childCount(), 0);
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_w->Dummy())->role(), QAccessible::ComboBox);
+        const QAccessible::State start = QAccessible::queryAccessibleInterface(m_w->StartGame())->state();
+        QVERIFY(!start.offscreen && !start.invisible);
     }
 
     // A press on a number reaches its click cell (the label lets it through);

@@ -113,13 +113,15 @@ private slots:
         QVERIFY(f->env.messages.shown.isEmpty());
     }
 
+    // Out of sight, and out of the Tab chain.
     void theHiddenControlsLieBeyondTheEdges()
     {
         Maintenance *w = shown();
         const QRect visible(0, 0, 602, 500);
         for (QWidget *hidden : std::initializer_list<QWidget *>{w->MyData1(), w->MyData5(), w->StaticText9(),
                                                                 w->StaticText13(), w->MyPattern(), w->UseDefaultPatterns()})
-            QVERIFY2(!visible.intersects(hidden->geometry()), qPrintable(hidden->objectName()));
+            QVERIFY2(!visible.intersects(hidden->geometry()) && !(hidden->focusPolicy() & Qt::TabFocus),
+                     qPrintable(hidden->objectName()));
         // The grid's cover takes every press on the grid; the hot spot one pixel.
         QWidget *c = w->content();
         for (QPoint p : {QPoint(357, 116), QPoint(397, 120), QPoint(560, 319), QPoint(440, 200)})

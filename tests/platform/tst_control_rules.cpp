@@ -411,6 +411,38 @@ const QMap<QString, Scenario> &scenarios()
              QTest::mouseRelease(port, Qt::LeftButton, {}, to);
              noteList(f, list);
          }},
+        {"controls outside the window",
+         [](Fixture &f) {
+             auto *sink = new ComboBox(f.window.content());
+             sink->setGeometry(-110, 10, 80, 20);
+             auto *hidden = new ListBox(f.window.content());
+             hidden->setGeometry(-235, 0, 205, 241);
+             hidden->setColumnCount(1);
+             hidden->addRow(QStringLiteral("row"));
+             sink->show();
+             hidden->show();
+             f.textArea->setTabChangesFocus(true);
+             f.check->setFocus();
+             QStringList reached;
+             for (int i = 0; i < 30; ++i) {
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                 for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+                     if (w == sink || w == hidden)
+                         reached << w->metaObject()->className();
+             }
+             f.log << QStringLiteral("reached by Tab: %1").arg(reached.join(QLatin1Char(' ')));
+             sink->setFocus();
+             f.log << QStringLiteral("focus from code %1").arg(sink->hasFocus());
+             const auto showing = [](QWidget *w) {
+                 const QAccessible::State state = QAccessible::queryAccessibleInterface(w)->state();
+                 return !state.invisible && !state.offscreen;
+             };
+             f.log << QStringLiteral("showing: list %1 drop-down %2 check box %3")
+                          .arg(showing(hidden))
+                          .arg(showing(sink))
+                          .arg(showing(f.check));
+             f.log << QStringLiteral("rows read: %1").arg(QAccessible::queryAccessibleInterface(hidden)->childCount());
+         }},
         {"list row drag cancelled by Escape",
          [](Fixture &f) {
              ListBox *list = listOn(f);
@@ -496,6 +528,8 @@ private slots:
         row("list click on empty space keeps the selection", {"list CellClick 0 1", "list CellClick 0 1", "rows abc selected 0"});
         row("list row dragged to the end", {"list CellClick 0 1", "rows bca selected 2"});
         row("list row drag cancelled by Escape", {"list CellClick 2 1", "rows abc selected 2"});
+        row("controls outside the window",
+            {"reached by Tab: ", "focus from code 1", "showing: list 0 drop-down 0 check box 1", "rows read: 0"});
     }
 
     void rules()
