@@ -158,6 +158,9 @@ void Window::closeEvent(QCloseEvent *event)
         return;
     }
     m_closing = true;
+    // A cell edit still open is the operator's last change: it counts.
+    for (ListBox *list : m_content->findChildren<ListBox *>())
+        list->finishEdit();
     Event_Close();
     m_closed = true;
     event->accept();

@@ -19,7 +19,9 @@ class PushButton;
 //
 // A control that lies wholly outside the content area is set aside (see
 // OutsideControls), from the moment the window is first shown: again after
-// every resize of the window and every move of the control.
+// every resize of the window and every move of the control. Closing the
+// window first finishes a cell edit still open in a list, so its Close event
+// sees the edited cell.
 class Window : public QMainWindow
 {
     Q_OBJECT

@@ -404,6 +404,27 @@ private slots:
                             "1\tLine break and tab\t-10101\n"));
     }
 
+    // A name is edited as in a desktop list; a double-click also loads the
+    // pattern, and an edit still open when the window closes is kept.
+    void aNameIsEditedAsInADesktopList_data() { MaintenanceFixture::editGestureRows(); }
+
+    void aNameIsEditedAsInADesktopList()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, closedDuringTheEdit);
+        Maintenance *w = openWith(FourPatterns);
+        MaintenanceFixture::typeOver(w->Wordwell(), 1, gesture, QStringLiteral("Renamed"));
+        if (gesture == QLatin1String("double-click")) {
+            QCOMPARE(w->ThisPattern, 1);
+            QCOMPARE(w->PatternName()->text(), QStringLiteral("Corners"));
+        }
+        if (!closedDuringTheEdit)
+            MaintenanceFixture::pressReturn(w->Wordwell());
+        w->close();
+        QCOMPARE(MaintenanceFixture::read(f->patternsPath()).split('\n').value(1),
+                 QByteArray("0\tRenamed\t-10001-00000-00000-00000-10001"));
+    }
+
     void aDraggedRowKeepsItsPlace()
     {
         Maintenance *w = openWith(FourPatterns);
