@@ -166,8 +166,9 @@ private slots:
     }
 
     // Assistive technology reads what each control shows now, finds it by its
-    // form name (the description), and sees the Auto and Manual buttons as
-    // radio buttons.
+    // form name (the description), sees the Auto and Manual buttons as radio
+    // buttons, reads the caption beside each speed control and read-out, and
+    // the program's name for the window, whose title bar is empty.
     void accessibility()
     {
         const auto name = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
@@ -197,13 +198,39 @@ private slots:
                                 label(m_w->NextBall(), ""),
                                 {start, [start] { return start->text(); }, [start](const QString &t) { start->setText(t); },
                                  QStringLiteral("Pause Bingo")}};
+        // A read-out that shows nothing reads its caption instead.
+        const auto shown = [](QWidget *control, const QString &text) {
+            auto *readOut = qobject_cast<Label *>(control);
+            const QWidget *parent = control->parentWidget();
+            if (text.isEmpty() && readOut)
+                for (const Label *caption : parent->findChildren<Label *>(Qt::FindDirectChildrenOnly))
+                    if (caption->buddy() == control)
+                        return caption->text();
+            return text;
+        };
         for (const Text &t : texts) {
             const QString before = t.get();
             t.set(t.during);
-            QCOMPARE(name(t.control), t.during);
+            QCOMPARE(name(t.control), shown(t.control, t.during));
             t.set(before);
-            QCOMPARE(name(t.control), before);
+            QCOMPARE(name(t.control), shown(t.control, before));
         }
+
+        // The captions: the speed controls are named by theirs; a read-out is
+        // labelled by its own.
+        QCOMPARE(name(m_w->Slider1()), QStringLiteral("Calling Speed"));
+        QCOMPARE(name(m_w->Slider2()), QStringLiteral("Calling Speed"));
+        const auto labelledBy = [](QWidget *w) {
+            QStringList captions;
+            for (const auto &relation : QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label))
+                captions << relation.first->text(QAccessible::Name);
+            return captions;
+        };
+        QCOMPARE(labelledBy(m_w->Speed()), QStringList{"Calling Speed"});
+        QCOMPARE(labelledBy(m_w->NoBalls()), QStringList{"Numbers Called"});
+        QCOMPARE(labelledBy(m_w->StaticText14()), QStringList{"Game Pays"});
+        QCOMPARE(name(m_w->StaticText14()), QStringLiteral("Game Pays"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_w)->text(QAccessible::Name), QStringLiteral("Tarvell"));
 
         QCOMPARE(QAccessible::queryAccessibleInterface(m_w->MyAuto())->role(), QAccessible::RadioButton);
         QCOMPARE(QAccessible::queryAccessibleInterface(m_w->MyManual())->role(), QAccessible::RadioButton);
