@@ -111,8 +111,6 @@ void Maintenance::_CreateControls1()
     m_StaticText14->setBuddy(m_PatternName);
     m_UseDefaultPatterns = FormParts::button(c, QStringLiteral("UseDefaultPatterns"), {377, 524, 165, 20},
                                              QStringLiteral("Use Default Patterns"));
-    // Out of sight and out of the tab order: only the hot spot reaches it.
-    m_UseDefaultPatterns->setFocusPolicy(Qt::NoFocus);
     m_InsertPattern = FormParts::button(c, QStringLiteral("InsertPattern"), {397, 460, 120, 20},
                                         QStringLiteral("Insert Pattern"));
     const int rowTops[] = {123, 165, 207, 247, 289};

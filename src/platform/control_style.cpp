@@ -1,6 +1,7 @@
 #include "platform/control_style.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -26,6 +27,14 @@ int ControlStyle::index(const QObject *control)
 {
     const QVariant v = control->property(kIndex);
     return v.isValid() ? v.toInt() : NoIndex;
+}
+
+void ControlStyle::setCaption(QWidget *control, QLabel *caption)
+{
+    if (qobject_cast<QLabel *>(control))
+        caption->setBuddy(control);
+    else
+        control->setAccessibleName(caption->text());
 }
 
 void ControlStyle::setTextSize(QWidget *control, double designPixels)

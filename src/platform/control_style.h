@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <climits>
 
-class QWidget;
+class QLabel;
 class QObject;
+class QWidget;
 
 // What every control of the kit shares: its name and index, its accessible
 // name, and its text look given in the design's units. Text sizes are pixels
@@ -25,6 +26,12 @@ public:
     static void setup(QWidget *control, const QString &name, int index = NoIndex);
     static void setup(QObject *control, const QString &name, int index = NoIndex);
     static int index(const QObject *control);
+    // The caption the operator sees beside a control, for assistive
+    // technology. A control that shows a text of its own (a read-out) keeps
+    // that text as its name and becomes the caption's buddy, Qt's
+    // labelled-by relation; one that shows none (a slider) is named by the
+    // caption. A caption labels one read-out.
+    static void setCaption(QWidget *control, QLabel *caption);
 
     static void setTextSize(QWidget *control, double designPixels);
     static double textSize(const QWidget *control);

@@ -73,7 +73,8 @@ ListBox::ListBox(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);
     setItemDelegate(new CellDelegate(this));
-    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     connect(this, &QTreeWidget::itemChanged, this, &ListBox::cellChanged);
 }
 
@@ -131,6 +132,43 @@ void ListBox::setColumnType(int column, CellType type)
 ListBox::CellType ListBox::columnType(int column) const
 {
     return (column >= 0 && column < m_types.size()) ? m_types.at(column) : CellType::Default;
+}
+
+bool ListBox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (!index.isValid() || (trigger != EditKeyPressed && trigger != AnyKeyPressed))
+        return QTreeWidget::edit(index, trigger, event);
+    // A check box keeps its own key, the space bar.
+    const auto *key = event && event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent *>(event) : nullptr;
+    const bool toggles = key && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Select);
+    if (toggles && columnType(index.column()) == CellType::CheckBox)
+        return QTreeWidget::edit(index, trigger, event);
+    // F2, or a character typed, on the selected row edits the row's editable
+    // cell, whichever of its cells is current. Without a selected row, or
+    // where nothing can be edited, typing goes on searching the list.
+    const bool typed = trigger == EditKeyPressed || (key && !key->text().isEmpty() && key->text().front().isPrint());
+    const qsizetype editable = m_types.indexOf(CellType::Editable);
+    if (!typed || editable < 0 || listIndex() != index.row())
+        return false;
+    return QTreeWidget::edit(index.siblingAtColumn(int(editable)), trigger, event);
+}
+
+void ListBox::finishEdit()
+{
+    if (state() != EditingState)
+        return;
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            QWidget *editor = nullptr;
+            if (columnType(column) == CellType::Editable)
+                editor = indexWidget(model()->index(row, column));
+            if (editor) {
+                commitData(editor);
+                closeEditor(editor, QAbstractItemDelegate::NoHint);
+                return;
+            }
+        }
+    }
 }
 
 Qt::ItemFlags ListBox::rowFlags() const

@@ -8,11 +8,13 @@ class QFrame;
 // A multi-column list of text cells, one row selected at a time; once a row
 // is selected a click on empty space keeps it selected.
 //
-// A column may show check boxes or be editable in place (click the selected
-// row's cell once more, or press F2; Return or Enter ends the edit; a tab or
-// line break in the edited text becomes a blank). CellAction runs when the
-// user toggles a check box or changes a cell by editing it; filling the list
-// or setting a cell or a check box from code runs no handler.
+// A column may show check boxes or be editable in place. An edit starts as in
+// a desktop list: a double-click on the cell, a click on the selected row's
+// cell, or on the selected row F2 or a typed character (which replaces the
+// text); the space bar stays with a check box. Return or Enter ends the edit;
+// a tab or line break in the edited text becomes a blank. CellAction runs
+// when the user toggles a check box or changes a cell by editing it; filling
+// the list or setting a cell or a check box from code runs no handler.
 // CellClick runs on a mouse press on a cell, before the list's own handling;
 // it returns true to take the press over. DoubleClick runs on a double-click
 // in the list. With row dragging on, the user reorders the rows by dragging
@@ -62,7 +64,12 @@ public:
     // selection. What a drag does when it drops.
     void moveRow(int from, int to);
 
+    // Ends a cell edit still open, keeping what was typed, as Return does.
+    void finishEdit();
+    using QTreeWidget::edit;
+
 protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -21,6 +21,7 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/slider.cpp
   ${_dir}/timer.cpp
   ${_dir}/window.cpp
+  ${_dir}/outside_controls.cpp
   ${_dir}/menu_item.cpp
   ${_dir}/menu_bar.cpp
   ${_dir}/menu_handlers.cpp

@@ -3,6 +3,7 @@
 #include "platform/combo_box.h"
 #include "platform/handler.h"
 #include "platform/list_box.h"
+#include "platform/outside_controls.h"
 #include "platform/push_button.h"
 
 #include <QCloseEvent>
@@ -157,6 +158,9 @@ void Window::closeEvent(QCloseEvent *event)
         return;
     }
     m_closing = true;
+    // A cell edit still open is the operator's last change: it counts.
+    for (ListBox *list : m_content->findChildren<ListBox *>())
+        list->finishEdit();
     Event_Close();
     m_closed = true;
     event->accept();
@@ -198,7 +202,23 @@ void Window::keyPressEvent(QKeyEvent *event)
 
 bool Window::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_content && event->type() == QEvent::Resize && m_opened && !m_closed)
-        Event_Resized();
+    const QEvent::Type type = event->type();
+    if (watched == m_content) {
+        if (type == QEvent::Resize) {
+            if (m_opened && !m_closed)
+                Event_Resized();
+            // The content area has its size once it is first shown; from then
+            // on the controls that lie outside it are set aside.
+            m_areaKnown = true;
+            OutsideControls::update(m_content);
+        } else if (type == QEvent::ChildAdded) {
+            // A control's own moves are watched too.
+            static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
+        }
+    } else if (m_areaKnown && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
+        auto *control = qobject_cast<QWidget *>(watched);
+        if (control && control->parentWidget() == m_content)
+            OutsideControls::updateControl(control);
+    }
     return false;
 }

@@ -16,6 +16,12 @@ class PushButton;
 // controls but a multi-line text area (which takes them as line breaks);
 // Escape pushes its cancel button. Either only while that button is visible
 // and enabled.
+//
+// A control that lies wholly outside the content area is set aside (see
+// OutsideControls), from the moment the window is first shown: again after
+// every resize of the window and every move of the control. Closing the
+// window first finishes a cell edit still open in a list, so its Close event
+// sees the edited cell.
 class Window : public QMainWindow
 {
     Q_OBJECT
@@ -70,5 +76,6 @@ private:
     bool m_opened = false;
     bool m_closed = false;
     bool m_closing = false;
+    bool m_areaKnown = false;
     std::function<void()> m_whenClosed;
 };

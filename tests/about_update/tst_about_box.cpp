@@ -99,6 +99,33 @@ private slots:
         QVERIFY(box->isVisible());
     }
 
+    // When no program on the desktop takes a link, one notice names the
+    // address, so the operator can type it elsewhere.
+    void aLinkNoProgramTakes_data()
+    {
+        QTest::addColumn<bool>("mail");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("Email Author") << true
+                                      << QStringLiteral("No mail program could be opened for " TARVELL_AUTHOR_EMAIL
+                                                        ". Please write to that address from your mail program.");
+        QTest::newRow("Visit Web Site") << false
+                                        << QStringLiteral("The web page " TARVELL_WEB_SITE " could not be opened. "
+                                                          "Please type the address into your web browser.");
+    }
+
+    void aLinkNoProgramTakes()
+    {
+        QFETCH(bool, mail);
+        QFETCH(QString, notice);
+        AboutBox *box = AboutBox::instance();
+        box->show();
+        env->links.failing = true;
+        (mail ? box->PushButton1() : box->PushButton2())->click();
+        QCOMPARE(env->messages.shown, QStringList{notice});
+        QCOMPARE(env->links.opened.size(), 1);
+        QCOMPARE(AboutBox::existing(), box);
+    }
+
     // Neither button is the default or the cancel button.
     void returnAndEscapePressNeither_data()
     {

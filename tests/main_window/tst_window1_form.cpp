@@ -18,6 +18,7 @@
 
 #include <QSet>
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -165,8 +166,9 @@ private slots:
     }
 
     // Assistive technology reads what each control shows now, finds it by its
-    // form name (the description), and sees the Auto and Manual buttons as
-    // radio buttons.
+    // form name (the description), sees the Auto and Manual buttons as radio
+    // buttons, reads the caption beside each speed control and read-out, and
+    // the program's name for the window, whose title bar is empty.
     void accessibility()
     {
         const auto name = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
@@ -196,13 +198,39 @@ private slots:
                                 label(m_w->NextBall(), ""),
                                 {start, [start] { return start->text(); }, [start](const QString &t) { start->setText(t); },
                                  QStringLiteral("Pause Bingo")}};
+        // A read-out that shows nothing reads its caption instead.
+        const auto shown = [](QWidget *control, const QString &text) {
+            auto *readOut = qobject_cast<Label *>(control);
+            const QWidget *parent = control->parentWidget();
+            if (text.isEmpty() && readOut)
+                for (const Label *caption : parent->findChildren<Label *>(Qt::FindDirectChildrenOnly))
+                    if (caption->buddy() == control)
+                        return caption->text();
+            return text;
+        };
         for (const Text &t : texts) {
             const QString before = t.get();
             t.set(t.during);
-            QCOMPARE(name(t.control), t.during);
+            QCOMPARE(name(t.control), shown(t.control, t.during));
             t.set(before);
-            QCOMPARE(name(t.control), before);
+            QCOMPARE(name(t.control), shown(t.control, before));
         }
+
+        // The captions: the speed controls are named by theirs; a read-out is
+        // labelled by its own.
+        QCOMPARE(name(m_w->Slider1()), QStringLiteral("Calling Speed"));
+        QCOMPARE(name(m_w->Slider2()), QStringLiteral("Calling Speed"));
+        const auto labelledBy = [](QWidget *w) {
+            QStringList captions;
+            for (const auto &relation : QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label))
+                captions << relation.first->text(QAccessible::Name);
+            return captions;
+        };
+        QCOMPARE(labelledBy(m_w->Speed()), QStringList{"Calling Speed"});
+        QCOMPARE(labelledBy(m_w->NoBalls()), QStringList{"Numbers Called"});
+        QCOMPARE(labelledBy(m_w->StaticText14()), QStringList{"Game Pays"});
+        QCOMPARE(name(m_w->StaticText14()), QStringLiteral("Game Pays"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_w)->text(QAccessible::Name), QStringLiteral("Tarvell"));
 
         QCOMPARE(QAccessible::queryAccessibleInterface(m_w->MyAuto())->role(), QAccessible::RadioButton);
         QCOMPARE(QAccessible::queryAccessibleInterface(m_w->MyManual())->role(), QAccessible::RadioButton);
@@ -559,11 +587,17 @@ private slots:
         QVERIFY(t->Action);
     }
 
-    // Tab goes through the controls in the order of their tab indexes (Speedy
-    // before GameValue, which has the same index); the click cells never take
-    // the focus, the focus sink Dummy does.
+    // Once the window shows, Tab goes through the controls in the order of
+    // their tab indexes (Speedy before GameValue, which has the same index),
+    // entering the Auto/Manual pair at its checked button as Qt's radio groups
+    // do. The click cells never take the focus; the three controls that lie
+    // outside the window (the focus sink Dummy and the hidden lists) take it
+    // from code only, and assistive technology does not read them as showing.
     void focusChain()
     {
+        m_w->show();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
         QWidget *content = m_w->content();
         QStringList order;
         QWidget *w = m_w->MyAuto();
@@ -572,13 +606,31 @@ private slots:
                 order << w->objectName();
             w = w->nextInFocusChain();
         } while (w != m_w->MyAuto());
-        QCOMPARE(order, (QStringList{"MyAuto", "MyManual", "StartGame", "PauseContinue", "Slider1", "ComboBox1",
-                                     "ClearGame", "Speedy", "GameValue", "MySound", "WildNum", "Bonanza", "Dummy",
-                                     "SetupBalls", "ComboBox2", "GetNewNumber", "Zippy", "FullPatternList",
-                                     "CallBack", "Slider2", "EvenNumbers", "OddNumbers", "MyBillboard", "NNo",
-                                     "FullGamePaysList", "ClickMode", "Skip"}));
+        QCOMPARE(order, (QStringList{"MyAuto", "StartGame", "PauseContinue", "Slider1", "ComboBox1",
+                                     "ClearGame", "Speedy", "GameValue", "MySound", "WildNum", "Bonanza",
+                                     "SetupBalls", "ComboBox2", "GetNewNumber", "Zippy", "CallBack", "Slider2",
+                                     "EvenNumbers", "OddNumbers", "MyBillboard", "NNo", "ClickMode", "Skip"}));
         for (int i = 0; i < 75; ++i)
             QCOMPARE(m_w->Canvas1(i)->focusPolicy(), Qt::NoFocus);
+
+        // Pressed round the window, Tab never leaves it.
+        const QList<QWidget *> outside{m_w->Dummy(), m_w->FullPatternList(), m_w->FullGamePaysList()};
+        m_w->Bonanza()->setFocus();
+        for (int press = 0; press < 60; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+                QVERIFY2(!outside.contains(w), qPrintable(w->objectName()));
+        }
+        m_w->Dummy()->setFocus();
+        QVERIFY(m_w->Dummy()->hasFocus());
+        for (QWidget *w : outside) {
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(w)->state();
+            QVERIFY2(state.offscreen || state.invisible, qPrintable(w->objectName()));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_w->FullPatternList())->childCount(), 0);
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_w->Dummy())->role(), QAccessible::ComboBox);
+        const QAccessible::State start = QAccessible::queryAccessibleInterface(m_w->StartGame())->state();
+        QVERIFY(!start.offscreen && !start.invisible);
     }
 
     // A press on a number reaches its click cell (the label lets it through);

@@ -128,5 +128,53 @@ public:
         QVERIFY(QTest::qWaitFor([&editor] { return editor.isNull(); }, 2000));
     }
 
+    // The ways of editing a cell that the maintenance windows' tests try:
+    // each gesture of typeOver, ended by Return or by closing the window.
+    static void editGestureRows()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("closedDuringTheEdit");
+        QTest::newRow("double-click, Return") << "double-click" << false;
+        QTest::newRow("F2 on the selected row, Return") << "F2" << false;
+        QTest::newRow("typing on the selected row, Return") << "typing" << false;
+        QTest::newRow("double-click, then the close box") << "double-click" << true;
+        QTest::newRow("typing, then the close box") << "typing" << true;
+    }
+
+    // Starts the edit of a row's cell in column 1 as the operator may, and
+    // types over its text: "double-click" on the cell, "F2" on the selected
+    // row (its check box current), or "typing" on the selected row, whose
+    // first character starts the edit. The edit stays open.
+    static void typeOver(ListBox *list, int row, const QString &gesture, const QString &text)
+    {
+        list->setFocus();
+        QString rest = text;
+        if (gesture == QLatin1String("double-click")) {
+            const QPoint cell = list->visualRect(list->model()->index(row, 1)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
+        } else {
+            list->setCurrentItem(list->topLevelItem(row), 0);
+            if (gesture == QLatin1String("F2")) {
+                QTest::keyClick(list, Qt::Key_F2);
+            } else {
+                QTest::keyClick(list, rest.front().toLatin1());
+                rest.remove(0, 1);
+            }
+        }
+        QLineEdit *editor = list->viewport()->findChild<QLineEdit *>();
+        QVERIFY2(editor, qPrintable(gesture));
+        QTest::keyClicks(editor, rest);
+    }
+
+    // Ends the open cell edit with Return.
+    static void pressReturn(ListBox *list)
+    {
+        QPointer<QLineEdit> editor = list->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&editor] { return editor.isNull(); }, 2000));
+    }
+
     TestEnvironment env;
 };

@@ -111,6 +111,23 @@ private slots:
         QCOMPARE(main()->GameValue()->list(2), QStringLiteral("    Five"));
     }
 
+    // An amount is edited as in a desktop list; an edit still open when the
+    // window closes is kept.
+    void anAmountIsEditedAsInADesktopList_data() { MaintenanceFixture::editGestureRows(); }
+
+    void anAmountIsEditedAsInADesktopList()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, closedDuringTheEdit);
+        GamePaysMaintenance *w = openWith("1\t$4\n1\t$5\n1\t$6\n");
+        MaintenanceFixture::typeOver(w->Wordwell(), 1, gesture, QStringLiteral("$7"));
+        if (!closedDuringTheEdit)
+            MaintenanceFixture::pressReturn(w->Wordwell());
+        w->close();
+        QCOMPARE(MaintenanceFixture::read(f->paysPath()), QByteArray("1\t$4\n1\t$7\n1\t$6\n"));
+        QCOMPARE(main()->GameValue()->list(2), QStringLiteral("      $7"));
+    }
+
     void anEmptyFileStaysEmpty()
     {
         GamePaysMaintenance *w = openWith(QByteArray());

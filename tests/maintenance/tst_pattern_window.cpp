@@ -113,13 +113,15 @@ private slots:
         QVERIFY(f->env.messages.shown.isEmpty());
     }
 
+    // Out of sight, and out of the Tab chain.
     void theHiddenControlsLieBeyondTheEdges()
     {
         Maintenance *w = shown();
         const QRect visible(0, 0, 602, 500);
         for (QWidget *hidden : std::initializer_list<QWidget *>{w->MyData1(), w->MyData5(), w->StaticText9(),
                                                                 w->StaticText13(), w->MyPattern(), w->UseDefaultPatterns()})
-            QVERIFY2(!visible.intersects(hidden->geometry()), qPrintable(hidden->objectName()));
+            QVERIFY2(!visible.intersects(hidden->geometry()) && !(hidden->focusPolicy() & Qt::TabFocus),
+                     qPrintable(hidden->objectName()));
         // The grid's cover takes every press on the grid; the hot spot one pixel.
         QWidget *c = w->content();
         for (QPoint p : {QPoint(357, 116), QPoint(397, 120), QPoint(560, 319), QPoint(440, 200)})
@@ -439,6 +441,27 @@ private slots:
                  QByteArray("1\t\t-00001-00010-00100-01000-10000\n0\tShort Code\t-10001-00000-00000-00000-10001\n"
                             "0\tA name much longer than twenty\t-11111-00000-00000-00000-00000\n"
                             "1\tLine break and tab\t-10101\n"));
+    }
+
+    // A name is edited as in a desktop list; a double-click also loads the
+    // pattern, and an edit still open when the window closes is kept.
+    void aNameIsEditedAsInADesktopList_data() { MaintenanceFixture::editGestureRows(); }
+
+    void aNameIsEditedAsInADesktopList()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, closedDuringTheEdit);
+        Maintenance *w = openWith(FourPatterns);
+        MaintenanceFixture::typeOver(w->Wordwell(), 1, gesture, QStringLiteral("Renamed"));
+        if (gesture == QLatin1String("double-click")) {
+            QCOMPARE(w->ThisPattern, 1);
+            QCOMPARE(w->PatternName()->text(), QStringLiteral("Corners"));
+        }
+        if (!closedDuringTheEdit)
+            MaintenanceFixture::pressReturn(w->Wordwell());
+        w->close();
+        QCOMPARE(MaintenanceFixture::read(f->patternsPath()).split('\n').value(1),
+                 QByteArray("0\tRenamed\t-10001-00000-00000-00000-10001"));
     }
 
     void aDraggedRowKeepsItsPlace()

@@ -147,6 +147,22 @@ QPoint cellCentre(ListBox *list, int row, int column)
     return list->visualRect(list->model()->index(row, column)).center();
 }
 
+// Types into the open cell editor and ends the edit with Return.
+void typeIntoEditor(Fixture &f, const QString &text)
+{
+    QWidget *editor = QApplication::focusWidget();
+    if (!qobject_cast<QLineEdit *>(editor)) {
+        f.log << QStringLiteral("no editor");
+        return;
+    }
+    const qsizetype before = f.log.size();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The item view commits an edit once the key press is done.
+    if (!QTest::qWaitFor([&f, before] { return f.log.size() > before; }, 2000))
+        f.log << QStringLiteral("the edit was not committed");
+}
+
 void noteList(Fixture &f, ListBox *list)
 {
     QString order;
@@ -484,6 +500,79 @@ const QMap<QString, Scenario> &scenarios()
              QTest::mouseRelease(port, Qt::LeftButton, {}, to);
              noteList(f, list);
          }},
+        {"list cell edited after a double-click",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cellCentre(list, 1, 1));
+             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cellCentre(list, 1, 1));
+             typeIntoEditor(f, QStringLiteral("x"));
+         }},
+        {"list cell edited by typing on the selected row",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             list->setListIndex(2);
+             list->setFocus();
+             QTest::keyClick(list, Qt::Key_Q);
+             typeIntoEditor(f, QStringLiteral("r"));
+         }},
+        {"list cell edited with F2 from the check box",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             list->setListIndex(0);
+             list->setFocus();
+             QTest::keyClick(list, Qt::Key_F2);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+             typeIntoEditor(f, QStringLiteral("s"));
+         }},
+        {"list typed into without a selected row",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             list->setFocus();
+             QTest::keyClick(list, Qt::Key_B);
+             f.log << QStringLiteral("editor %1").arg(list->viewport()->findChild<QLineEdit *>() != nullptr);
+         }},
+        {"list cell edit open when the window closes",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             list->setListIndex(1);
+             list->setFocus();
+             QTest::keyClick(list, Qt::Key_N);
+             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ew"));
+             f.window.setAttribute(Qt::WA_DeleteOnClose, false);
+             f.window.close();
+         }},
+        {"controls outside the window",
+         [](Fixture &f) {
+             auto *sink = new ComboBox(f.window.content());
+             sink->setGeometry(-110, 10, 80, 20);
+             auto *hidden = new ListBox(f.window.content());
+             hidden->setGeometry(-235, 0, 205, 241);
+             hidden->setColumnCount(1);
+             hidden->addRow(QStringLiteral("row"));
+             sink->show();
+             hidden->show();
+             f.textArea->setTabChangesFocus(true);
+             f.check->setFocus();
+             QStringList reached;
+             for (int i = 0; i < 30; ++i) {
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                 for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+                     if (w == sink || w == hidden)
+                         reached << w->metaObject()->className();
+             }
+             f.log << QStringLiteral("reached by Tab: %1").arg(reached.join(QLatin1Char(' ')));
+             sink->setFocus();
+             f.log << QStringLiteral("focus from code %1").arg(sink->hasFocus());
+             const auto showing = [](QWidget *w) {
+                 const QAccessible::State state = QAccessible::queryAccessibleInterface(w)->state();
+                 return !state.invisible && !state.offscreen;
+             };
+             f.log << QStringLiteral("showing: list %1 drop-down %2 check box %3")
+                          .arg(showing(hidden))
+                          .arg(showing(sink))
+                          .arg(showing(f.check));
+             f.log << QStringLiteral("rows read: %1").arg(QAccessible::queryAccessibleInterface(hidden)->childCount());
+         }},
         {"list row drag cancelled by Escape",
          [](Fixture &f) {
              ListBox *list = listOn(f);
@@ -580,6 +669,14 @@ private slots:
         row("list click on empty space keeps the selection", {"list CellClick 0 1", "list CellClick 0 1", "rows abc selected 0"});
         row("list row dragged to the end", {"list CellClick 0 1", "rows bca selected 2"});
         row("list row drag cancelled by Escape", {"list CellClick 2 1", "rows abc selected 2"});
+        row("list cell edited after a double-click",
+            {"list CellClick 1 1", "list DoubleClick 1", "list CellAction 1 1 0 x"});
+        row("list cell edited by typing on the selected row", {"list CellAction 2 1 0 qr"});
+        row("list cell edited with F2 from the check box", {"list CellAction 0 1 0 as"});
+        row("list typed into without a selected row", {"editor 0"});
+        row("list cell edit open when the window closes", {"list CellAction 1 1 0 new"});
+        row("controls outside the window",
+            {"reached by Tab: ", "focus from code 1", "showing: list 0 drop-down 0 check box 1", "rows read: 0"});
     }
 
     void rules()

@@ -1,3 +1,5 @@
+#include "build_settings.h"
+#include "platform/links.h"
 #include "platform/message_boxes.h"
 #include "platform/shuffle.h"
 #include "platform/single_instance.h"
@@ -599,6 +601,59 @@ private slots:
             MessageBoxes::instance().askQuestion(question);
         }
         QCOMPARE(shown, text.left(1001));
+    }
+
+    // The desktop's opener hands the address to xdg-open without waiting for
+    // it; xdg-open missing or ending with an error means no program took
+    // the address, and the operator gets one notice naming it.
+    void linksReportAnAddressNoProgramTook_data()
+    {
+        QTest::addColumn<QString>("xdgOpen"); // the script's body; empty: no xdg-open at all
+        QTest::addColumn<int>("notices");
+        QTest::newRow("a program took it") << QStringLiteral("exit 0") << 0;
+        QTest::newRow("no program for it") << QStringLiteral("exit 3") << 1;
+        QTest::newRow("xdg-open failed") << QStringLiteral("exit 4") << 1;
+        QTest::newRow("xdg-open killed") << QStringLiteral("kill -9 $$") << 1;
+        QTest::newRow("no xdg-open, no browser") << QString() << 1;
+    }
+
+    void linksReportAnAddressNoProgramTook()
+    {
+        QFETCH(QString, xdgOpen);
+        QFETCH(int, notices);
+        QTemporaryDir bin;
+        const QString taken = bin.filePath(QStringLiteral("taken"));
+        if (!xdgOpen.isEmpty()) {
+            QFile script(bin.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n%2\n").arg(taken, xdgOpen).toUtf8());
+            script.close();
+            script.setPermissions(script.permissions() | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browser = qgetenv("BROWSER");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":/bin:/usr/bin");
+        qunsetenv("BROWSER");
+        qunsetenv("DEFAULT_BROWSER");
+        ScriptedMessageBoxes boxes;
+        MessageBoxes::setInstance(&boxes);
+
+        Links::open(Links::Address::WebSite);
+        const QString notice = Links::couldNotOpenText(QUrl(QStringLiteral(TARVELL_WEB_SITE)));
+        if (notices > 0)
+            QTRY_COMPARE(boxes.shown, QStringList{notice});
+        QTest::qWait(300); // and no second notice
+        QCOMPARE(boxes.shown.size(), notices);
+        if (!xdgOpen.isEmpty()) {
+            QFile argument(taken);
+            QVERIFY(argument.open(QIODevice::ReadOnly));
+            QCOMPARE(argument.readAll(), QByteArray(TARVELL_WEB_SITE));
+        }
+
+        MessageBoxes::setInstance(nullptr);
+        qputenv("PATH", path);
+        if (!browser.isEmpty())
+            qputenv("BROWSER", browser);
     }
 };
 

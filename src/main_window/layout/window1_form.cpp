@@ -233,6 +233,8 @@ void Window1::Layout()
 {
     MenuBar1::instance()->attachTo(this);
     setWindowTitle(QString());
+    // The title bar stays empty; assistive technology reads the program's name.
+    setAccessibleName(QStringLiteral("Tarvell"));
     setContentSize(760, 540);
     setContentMinimumSize(760, 540);
     setContentMaximumSize(25000, 25000);
@@ -253,6 +255,12 @@ void Window1::CreateControls()
     _CreateControls7();
     _CreateControls8();
     orderFocusChain(content());
+    // The captions beside the speed controls and the read-outs.
+    ControlStyle::setCaption(m_Speed, m_StaticText10);
+    ControlStyle::setCaption(m_Slider1, m_StaticText10);
+    ControlStyle::setCaption(m_Slider2, m_StaticText10);
+    ControlStyle::setCaption(m_NoBalls, m_StaticText17);
+    ControlStyle::setCaption(m_StaticText14, m_StaticText13);
 }
 
 // The frames and read-outs of the count, the next number and the last call,
