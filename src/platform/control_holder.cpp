@@ -1,12 +1,17 @@
 #include "platform/control_holder.h"
 
 #include <QEvent>
+#include <QVariant>
 #include <QWidget>
 
 // Qt keeps a widget's own enabled setting in WA_ForceDisabled, whatever its
 // parent does; the holder keeps that attribute as the code left it when it
 // disables a held control for itself. For visibility it keeps the code's
 // setting in its own list while it hides the control.
+
+namespace {
+const char *const HeldBy = "heldBy";
+}
 
 ControlHolder::ControlHolder(QWidget *holder)
     : QObject(holder)
@@ -24,10 +29,16 @@ void ControlHolder::hold(QWidget *holder, QWidget *control)
     rule->add(control);
 }
 
+QWidget *ControlHolder::holderOf(const QWidget *control)
+{
+    return qobject_cast<QWidget *>(control->property(HeldBy).value<QObject *>());
+}
+
 void ControlHolder::add(QWidget *control)
 {
     if (find(control))
         return;
+    control->setProperty(HeldBy, QVariant::fromValue<QObject *>(m_holder));
     m_held.append({control, !control->isHidden()});
     control->installEventFilter(this);
     followEnabled(control);

@@ -25,6 +25,8 @@ class ControlHolder : public QObject
 public:
     // From now on `holder` holds `control` (both on the same content area).
     static void hold(QWidget *holder, QWidget *control);
+    // The control that holds `control`, or nullptr.
+    static QWidget *holderOf(const QWidget *control);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

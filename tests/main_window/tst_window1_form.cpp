@@ -589,8 +589,8 @@ private slots:
 
     // Once the window shows, Tab goes through the controls in the order of
     // their tab indexes (Speedy before GameValue, which has the same index),
-    // entering the Auto/Manual pair at its checked button as Qt's radio groups
-    // do. The click cells never take the focus; the three controls that lie
+    // the Auto/Manual pair at the place of its group box (their indexes count
+    // within it), entered at the checked button as Qt's radio groups do. The click cells never take the focus; the three controls that lie
     // outside the window (the focus sink Dummy and the hidden lists) take it
     // from code only, and assistive technology does not read them as showing.
     void focusChain()
@@ -606,12 +606,17 @@ private slots:
                 order << w->objectName();
             w = w->nextInFocusChain();
         } while (w != m_w->MyAuto());
-        QCOMPARE(order, (QStringList{"MyAuto", "StartGame", "PauseContinue", "Slider1", "ComboBox1",
-                                     "ClearGame", "Speedy", "GameValue", "MySound", "WildNum", "Bonanza",
-                                     "SetupBalls", "ComboBox2", "GetNewNumber", "Zippy", "CallBack", "Slider2",
-                                     "EvenNumbers", "OddNumbers", "MyBillboard", "NNo", "ClickMode", "Skip"}));
+        QCOMPARE(order, (QStringList{"MyAuto", "MyManual", "GetNewNumber", "Zippy", "CallBack", "Slider2",
+                                     "EvenNumbers", "OddNumbers", "MyBillboard", "NNo", "ClickMode", "Skip",
+                                     "StartGame", "PauseContinue", "Slider1", "ComboBox1", "ClearGame", "Speedy",
+                                     "GameValue", "MySound", "WildNum", "Bonanza", "SetupBalls", "ComboBox2"}));
         for (int i = 0; i < 75; ++i)
             QCOMPARE(m_w->Canvas1(i)->focusPolicy(), Qt::NoFocus);
+        // From the set-up quantity (the second pattern box is disabled) Tab
+        // goes to the checked mode button.
+        m_w->SetupBalls()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_w->MyAuto());
 
         // Pressed round the window, Tab never leaves it.
         const QList<QWidget *> outside{m_w->Dummy(), m_w->FullPatternList(), m_w->FullGamePaysList()};

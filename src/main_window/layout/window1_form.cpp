@@ -192,7 +192,8 @@ Timer *makeTimer(QObject *window, const QString &name, int period)
 }
 
 // Tab goes through the controls that take the focus in the order of their tab
-// indexes; controls with equal indexes keep their creation order.
+// indexes; controls with equal indexes keep their creation order. A held
+// control's index counts within its holder, which stands at its own index.
 void orderFocusChain(QWidget *content)
 {
     QList<QWidget *> chain;
@@ -201,9 +202,14 @@ void orderFocusChain(QWidget *content)
         if (widget && (widget->focusPolicy() & Qt::TabFocus) && widget->property("tabIndex").isValid())
             chain.append(widget);
     }
-    std::stable_sort(chain.begin(), chain.end(), [](const QWidget *a, const QWidget *b) {
-        return a->property("tabIndex").toInt() < b->property("tabIndex").toInt();
-    });
+    const auto rank = [](const QWidget *w) {
+        const int own = w->property("tabIndex").toInt();
+        if (const QWidget *holder = ControlHolder::holderOf(w))
+            return std::pair{holder->property("tabIndex").toInt(), own + 1};
+        return std::pair{own, 0};
+    };
+    std::stable_sort(chain.begin(), chain.end(),
+                     [&rank](const QWidget *a, const QWidget *b) { return rank(a) < rank(b); });
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
