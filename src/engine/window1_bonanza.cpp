@@ -2,6 +2,7 @@
 
 #include "app/game_facts.h"
 #include "app/module1.h"
+#include "app/preferences_file.h"
 #include "engine/calling_rate.h"
 #include "engine/pay_amount.h"
 #include "platform/check_box.h"
@@ -87,8 +88,9 @@ void Window1::SetupBalls_Open(ComboBox *)
 
 void Window1::SetupBalls_TextChanged(ComboBox *)
 {
-    // The box offers only the quantities of the set-up.
-    Module1::NoSetupBalls = SetupBalls()->text().toInt();
+    // The box's leading number: a size read from the preferences file stands
+    // as it reads, whatever the list offers.
+    Module1::NoSetupBalls = PreferencesFile::leadingNumber(SetupBalls()->text());
     Module1::SetUpNumber = SetupBalls()->text();
     Dummy()->setFocus();
 }

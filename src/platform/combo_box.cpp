@@ -3,6 +3,8 @@
 #include "platform/handler.h"
 #include "platform/text_cut.h"
 
+#include <QLineEdit>
+
 namespace {
 // Where an item keeps its whole text; the display role holds what is shown.
 constexpr int WholeTextRole = Qt::UserRole;
@@ -23,6 +25,11 @@ ComboBox::ComboBox(QWidget *parent)
         if (!m_settingFromCode)
             choiceMade();
     });
+}
+
+void ComboBox::setChoiceOnly(bool choiceOnly)
+{
+    lineEdit()->setReadOnly(choiceOnly);
 }
 
 QString ComboBox::list(int index) const
@@ -59,9 +66,9 @@ void ComboBox::runTextChanged()
 
 void ComboBox::choiceMade()
 {
-    // An editable box has mostly reported its new text through its line
-    // edit already (not when two items differ only beyond what is shown);
-    // one that is not editable reports it here, before the choice.
+    // The line edit has mostly reported the new text already (not when two
+    // items differ only beyond what is shown); what it has not, goes here,
+    // before the choice.
     if (text() != m_lastText)
         runTextChanged();
     Handler::run(Change, this);
@@ -75,8 +82,7 @@ void ComboBox::setText(const QString &newText)
     m_settingFromCode = true;
     const int index = indexOf(newText);
     setCurrentIndex(index);
-    if (isEditable())
-        setEditText(index >= 0 ? itemText(index) : newText);
+    setEditText(index >= 0 ? itemText(index) : newText);
     m_settingFromCode = false;
     if (text() != before)
         runTextChanged();
@@ -104,8 +110,7 @@ void ComboBox::addRow(const QString &item)
     // Adding the first item chooses nothing and leaves the text as it was.
     if (wasEmpty) {
         setCurrentIndex(-1);
-        if (isEditable())
-            setEditText(keep);
+        setEditText(keep);
     }
     m_settingFromCode = false;
 }
@@ -115,8 +120,7 @@ void ComboBox::deleteAllRows()
     m_settingFromCode = true;
     const QString keep = currentText();
     clear();
-    if (isEditable())
-        setEditText(keep);
+    setEditText(keep);
     m_settingFromCode = false;
     m_lastText = text();
 }
@@ -129,10 +133,8 @@ void ComboBox::setInitialItems(const QStringList &items, int index)
         addItemWhole(item);
     if (index >= 0 && index < count())
         setCurrentIndex(index);
-    else if (isEditable())
-        setEditText(QString());
     else
-        setCurrentIndex(-1);
+        setEditText(QString());
     m_settingFromCode = false;
     m_lastText = text();
 }

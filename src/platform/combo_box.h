@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <functional>
 
-// A drop-down, editable unless setEditable(false) makes it a choice from its
-// list only. Change runs when the chosen item changes, TextChanged when the
-// text changes; a new choice changes the text first. Setting the text from
-// code runs TextChanged only, never Change, and only when the text changes;
-// the chosen item becomes the first item with that text, or none (-1) when no
-// item has it (a box that is not editable then shows no text). Setting the
+// An editable drop-down; setChoiceOnly() keeps the operator to a choice from
+// its list, while code can still give it any text. Change runs when the
+// chosen item changes, TextChanged when the text changes; a new choice changes
+// the text first. Setting the text from code runs TextChanged only, never
+// Change, and only when the text changes; the chosen item becomes the first
+// item with that text, or none (-1) when no item has it. Setting the
 // chosen item from code runs the handlers as a user's choice would. Filling
 // the list from code runs no handler. Open runs once, when the window opens.
 // The box shows each item cut as every text on screen is; its text and its
@@ -18,6 +18,9 @@ class ComboBox : public QComboBox
     Q_OBJECT
 public:
     explicit ComboBox(QWidget *parent = nullptr);
+
+    // The operator chooses from the list and cannot type a text.
+    void setChoiceOnly(bool choiceOnly);
 
     std::function<void(ComboBox *)> Change;
     std::function<void(ComboBox *)> TextChanged;
@@ -44,5 +47,5 @@ private:
     void runTextChanged();
     void choiceMade();
     bool m_settingFromCode = false;
-    QString m_lastText; // the text TextChanged last reported, for boxes that are not editable
+    QString m_lastText; // the text TextChanged last reported
 };

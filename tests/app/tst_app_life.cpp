@@ -175,6 +175,11 @@ private slots:
             << QByteArray("#NormalRate 100\n#CardNumber 0\n#BatchSize 100\n#SetUpNumber 45\n#SpeedyRate 0\n"
                           "#CalledRate 15\n#BillboardSelected False\n#Mode Auto\n#SoundSelected False\n"
                           "#ModeIsClick False\n#FontColor Black\n");
+        QTest::newRow("a set-up size the box does not offer")
+            << QByteArray("#SetUpNumber 4 5\n") << true << 0 << 2 << QStringList{"FontColorBlack"}
+            << QByteArray("#NormalRate 0\n#CardNumber 0\n#BatchSize 0\n#SetUpNumber 4 5\n#SpeedyRate 0\n"
+                          "#CalledRate 2\n#BillboardSelected False\n#Mode Manual\n#SoundSelected False\n"
+                          "#ModeIsClick False\n#FontColor Black\n");
         QTest::newRow("rates below the sliders' ranges")
             << QByteArray("#NormalRate -5\n#CalledRate 0\n#Mode AUTO\n#CardNumber -3\n#SpeedyRate 400\n")
             << false << 0 << 2 << QStringList{"FontColorBlack"}

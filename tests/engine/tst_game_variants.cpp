@@ -366,15 +366,17 @@ private slots:
         }
     }
 
-    // A saved set-up quantity that the box does not offer leaves the box
-    // without a choice and the size at 0: the set-up never reaches it and
+    // A saved set-up quantity that the box does not offer stands as it
+    // reads, without a choice in the list: the set-up never reaches it and
     // calls on until the deck ends, and Clear Game brings the ready state.
     void aSetUpOfASizeNeverReachedCallsTheWholeDeck()
     {
         Caller c("#SetUpNumber 99\n#Mode Auto\n");
         Window1 *w = c.w;
-        QCOMPARE(w->SetupBalls()->text(), QString());
-        QCOMPARE(Module1::NoSetupBalls, 0);
+        QCOMPARE(w->SetupBalls()->text(), QStringLiteral("99"));
+        QCOMPARE(w->SetupBalls()->listIndex(), -1);
+        QCOMPARE(Module1::NoSetupBalls, 99);
+        QCOMPARE(Module1::SetUpNumber, QStringLiteral("99"));
         w->Bonanza()->setValue(true);
         w->StartGame()->push();
         for (int tick = 0; tick < 100 && w->Timer1()->isRunning(); ++tick)

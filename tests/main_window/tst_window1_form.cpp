@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -527,7 +528,7 @@ private slots:
         QCOMPARE(items, (QStringList{"38", "39", "40", "41", "42", "43", "44", "45"}));
         QCOMPARE(m_w->SetupBalls()->text(), QStringLiteral("38"));
         QCOMPARE(m_w->SetupBalls()->listIndex(), 0);
-        QVERIFY(!m_w->SetupBalls()->isEditable());
+        QVERIFY(m_w->SetupBalls()->lineEdit()->isReadOnly());
         for (ComboBox *box : {m_w->ComboBox1(), m_w->ComboBox2(), m_w->GameValue(), m_w->Dummy()}) {
             QVERIFY(box->isEditable());
             QCOMPARE(box->listCount(), 0);

@@ -55,7 +55,7 @@ struct Fixture
         other->setGeometry(120, 190, 100, 24);
         choice->setGeometry(170, 110, 100, 20);
         textArea->setGeometry(10, 220, 200, 30);
-        choice->setEditable(false);
+        choice->setChoiceOnly(true);
         choice->setInitialItems({QStringLiteral("38"), QStringLiteral("39")}, 0);
         radioA->joinGroup(group);
         radioB->joinGroup(group);
@@ -297,6 +297,12 @@ const QMap<QString, Scenario> &scenarios()
         {"choice-only drop-down set to another text",
          [](Fixture &f) {
              f.choice->setText(QStringLiteral("4"));
+             f.noteCombo(f.choice);
+         }},
+        {"choice-only drop-down typed into by the user",
+         [](Fixture &f) {
+             f.choice->setFocus();
+             QTest::keyClicks(f.choice->lineEdit(), QStringLiteral("7"));
              f.noteCombo(f.choice);
          }},
         {"choice-only drop-down changed by the user",
@@ -637,7 +643,8 @@ private slots:
              "index 0"});
         row("slider changed by the user", {"slider ValueChanged", "51"});
         row("choice-only drop-down set to an item's text", {"choice TextChanged 39", "index 1 text 39"});
-        row("choice-only drop-down set to another text", {"choice TextChanged ", "index -1 text "});
+        row("choice-only drop-down set to another text", {"choice TextChanged 4", "index -1 text 4"});
+        row("choice-only drop-down typed into by the user", {"index 0 text 38"});
         row("choice-only drop-down changed by the user", {"choice TextChanged 39", "choice Change"});
         row("button pushed from code", {"button Action"});
         row("Return with a visible enabled default button", {"button Action"});

@@ -369,9 +369,10 @@ void Window1::_CreateControls1()
     m_Dummy = makeComboBox(c, "Dummy", {-110, 504, 80, 20}, {}, true, 280);
 
     m_SetupBalls = makeComboBox(c, "SetupBalls", {407, 272, 42, 20}, GameFacts::setUpQuantities(), true, 281);
-    // A choice from the list only: a typed size could name a set-up the count
-    // never reaches.
-    m_SetupBalls->setEditable(false);
+    // The operator chooses a size from the list: each typed character would
+    // count at once, and the handler takes the focus away after the first.
+    // A size from the preferences file stands as it reads.
+    m_SetupBalls->setChoiceOnly(true);
     m_SetupBalls->TextChanged = [this](ComboBox *b) { SetupBalls_TextChanged(b); };
     m_SetupBalls->Open = [this](ComboBox *b) { SetupBalls_Open(b); };
 
