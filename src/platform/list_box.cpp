@@ -1,6 +1,7 @@
 #include "platform/list_box.h"
 
 #include "platform/handler.h"
+#include "platform/row_height_delegate.h"
 #include "platform/text_cut.h"
 #include "platform/text_file.h"
 
@@ -15,11 +16,11 @@
 
 namespace {
 // Cells get an editor only in the list's editable columns.
-class CellDelegate : public QStyledItemDelegate
+class CellDelegate : public RowHeightDelegate
 {
 public:
     explicit CellDelegate(ListBox *list)
-        : QStyledItemDelegate(list)
+        : RowHeightDelegate(list)
         , m_list(list)
     {
     }

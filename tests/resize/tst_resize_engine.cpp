@@ -406,12 +406,16 @@ private slots:
             list->addRow(QStringLiteral("row %1").arg(i));
         if (listedNoContent)
             engine()->NoContentResizes = QStringLiteral("FullPatternList");
+        // The list's own delegate (its editable columns, its cut of long
+        // texts) stays; the rows take their height through it.
+        const QAbstractItemDelegate *own = list->itemDelegate();
         capture();
         passAt(760, 540); // gives the list its design text size of 12
         passAt(window.width(), window.height());
         QCOMPARE(textSizeOf(list), textSize);
         QCOMPARE(ListRowHeight::get(list), rowHeight);
         QCOMPARE(list->visualItemRect(list->topLevelItem(1)).height(), rowHeight);
+        QCOMPARE(list->itemDelegate(), own);
     }
 
     // --- Push buttons -------------------------------------------------------------

@@ -1,27 +1,12 @@
 #include "resize/rescale/list_row_height.h"
 
+#include "platform/row_height_delegate.h"
+
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
 
 namespace {
-// Qt's own delegate, with every row as high as the list says.
-class RowHeightDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    int rowHeight = 0;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (rowHeight > 0)
-            size.setHeight(rowHeight);
-        return size;
-    }
-};
-
 const char *const kRowHeight = "defaultRowHeight";
 } // namespace
 
