@@ -6,7 +6,7 @@
 // (a benchmark may install others over them), with the game state's start
 // values.
 #include "app/app.h"
-#include "app/module1.h"
+#include "core/game/module1.h"
 #include "platform/hot_keys.h"
 #include "platform/message_boxes.h"
 #include "platform/speech.h"

@@ -7,10 +7,12 @@
 //
 //   ./bench_call [calls] [games]      (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "app/app.h"
-#include "app/module1.h"
-#include "main_window/layout/window1.h"
+#include "../bench_app.h"
+#include "../bench_figures.h"
+#include "core/game/module1.h"
+#include "core/system/clock.h"
+#include "main_window/window1.h"
 #include "platform/check_box.h"
-#include "platform/clock.h"
 #include "platform/label.h"
 #include "platform/message_boxes.h"
 #include "platform/push_button.h"
@@ -18,8 +20,6 @@
 #include "platform/speech.h"
 #include "platform/timer.h"
 #include "resize/didevizuvav.h"
-#include "../bench_app.h"
-#include "../bench_figures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,10 +7,10 @@
 //   ./bench_maintenance [iterations]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "../bench_app.h"
 #include "../bench_figures.h"
-#include "main_window/layout/window1.h"
+#include "core/files/pattern_file.h"
+#include "core/system/preferences_folder.h"
+#include "main_window/window1.h"
 #include "maintenance/maintenance.h"
-#include "maintenance/pattern_file.h"
-#include "platform/preferences_folder.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -8,17 +8,17 @@
 //
 //   ./bench_resize [iterations]        (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "app/app.h"
-#include "app/module1.h"
-#include "main_window/layout/window1.h"
-#include "platform/clock.h"
+#include "../bench_app.h"
+#include "../bench_figures.h"
+#include "core/game/module1.h"
+#include "core/system/clock.h"
+#include "main_window/window1.h"
 #include "platform/control_style.h"
 #include "platform/hot_keys.h"
 #include "platform/message_boxes.h"
 #include "platform/speech.h"
 #include "resize/didevizuvav.h"
 #include "resize/rescale/list_row_height.h"
-#include "../bench_app.h"
-#include "../bench_figures.h"
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "about_update/about_box.h"
 
 #include "about_update/small_form.h"
-#include "app/app.h"
+#include "core/update/version_facts.h"
 #include "platform/label.h"
 #include "platform/links.h"
 #include "platform/push_button.h"
@@ -64,7 +64,7 @@ void AboutBox::Event_Open()
 
 void AboutBox::StaticText4_Open(Label *sender)
 {
-    sender->setText(App::LongVersion());
+    sender->setText(VersionFacts::longVersion());
 }
 
 void AboutBox::PushButton1_Action(PushButton *)

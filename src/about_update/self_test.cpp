@@ -2,7 +2,7 @@
 
 #include "about_update/small_form.h"
 #include "about_update/update_window.h"
-#include "app/app.h"
+#include "core/update/version_facts.h"
 #include "platform/label.h"
 #include "platform/push_button.h"
 #include "platform/single_instance.h"
@@ -59,7 +59,7 @@ void selfTest::Event_Open()
 
 void selfTest::StaticText2_Open(Label *sender)
 {
-    sender->setText(App::LongVersion());
+    sender->setText(VersionFacts::longVersion());
 }
 
 // The update window closes this window as it opens; being modal, it lets no

@@ -2,8 +2,8 @@
 
 #include "about_update/self_test.h"
 #include "about_update/small_form.h"
-#include "about_update/update_feed.h"
-#include "app/app.h"
+#include "core/update/update_feed.h"
+#include "core/update/version_facts.h"
 #include "platform/control_style.h"
 #include "platform/http_socket.h"
 #include "platform/label.h"
@@ -97,7 +97,7 @@ void updateWindow::hp_PageReceived(HttpSocket *, const QByteArray &content)
         return;
     }
     m_ProgressBar1->hide();
-    if (UpdateFeed::isRunningVersion(feed.version, App::MajorVersion(), App::MinorVersion(), App::BugVersion())) {
+    if (UpdateFeed::isRunningVersion(feed.version, VersionFacts::majorVersion(), VersionFacts::minorVersion(), VersionFacts::bugVersion())) {
         m_StaticText1->setText(QStringLiteral("This version is current."));
         m_StaticText1->repaint(); // shown before the notice
         if (!automaticCheck) {
@@ -119,7 +119,7 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
 {
     MessageBoxes::Question question;
     question.title = QStringLiteral("New version available!");
-    question.message = UpdateFeed::upgradeMessage(version, App::ShortVersion(), free);
+    question.message = UpdateFeed::upgradeMessage(version, VersionFacts::shortVersion(), free);
     question.explanation = description;
     question.icon = MessageBoxes::Icon::Question;
     question.cancelVisible = true;

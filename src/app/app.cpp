@@ -2,19 +2,21 @@
 
 #include "about_update/about_box.h"
 #include "about_update/self_test.h"
-#include "app/menu_builder.h"
-#include "app/menubar1.h"
-#include "app/menubar2.h"
-#include "app/module1.h"
-#include "main_window/control/hot_key_module.h"
-#include "main_window/layout/window1.h"
+#include "core/game/module1.h"
+#include "core/update/version_facts.h"
+#include "main_window/game_flow/hot_key_module.h"
+#include "main_window/window1.h"
 #include "maintenance/game_pays_maintenance.h"
+#include "maintenance/list_receiver.h"
 #include "maintenance/maintenance.h"
+#include "menus/menu_builder.h"
+#include "menus/menubar1.h"
+#include "menus/menubar2.h"
 #include "platform/menu_handlers.h"
 #include "platform/menu_item.h"
+#include "printing/card_batch.h"
 #include "printing/help.h"
 #include "printing/manual_print.h"
-#include "version.h"
 
 #include <QIcon>
 
@@ -45,27 +47,27 @@ App *App::instance()
 
 int App::MajorVersion()
 {
-    return TARVELL_VERSION_MAJOR;
+    return VersionFacts::majorVersion();
 }
 
 int App::MinorVersion()
 {
-    return TARVELL_VERSION_MINOR;
+    return VersionFacts::minorVersion();
 }
 
 int App::BugVersion()
 {
-    return TARVELL_VERSION_PATCH;
+    return VersionFacts::bugVersion();
 }
 
 QString App::ShortVersion()
 {
-    return QStringLiteral(TARVELL_VERSION_SHORT);
+    return VersionFacts::shortVersion();
 }
 
 QString App::LongVersion()
 {
-    return QStringLiteral(TARVELL_VERSION_SHORT);
+    return VersionFacts::longVersion();
 }
 
 namespace {
@@ -108,6 +110,9 @@ bool showBesideMainWindow()
 void App::Event_Open()
 {
     Module1::setStartValues();
+    // The maintenance windows hand their lists to the main window, which
+    // their first hand-over creates.
+    ListReceiver::set([]() -> ListReceiver * { return Window1::instance(); });
     // The pattern window's close creates the main window (its first use),
     // which comes up at once: a notice of the hot-key check stands over it.
     openAndClose<Maintenance>();
@@ -255,4 +260,9 @@ bool App::_FileQuit_Action()
     else
         quit();
     return true;
+}
+
+void App::BingoPrint()
+{
+    CardBatch::print();
 }

@@ -48,7 +48,7 @@ public:
     // File > Quit: closes the main window, which saves and ends the run.
     bool _FileQuit_Action();
 
-    // Prints a batch of card sheets.
+    // Prints a batch of card sheets (CardBatch).
     void BingoPrint();
 
 private:

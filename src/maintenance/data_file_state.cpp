@@ -1,7 +1,7 @@
 #include "maintenance/data_file_state.h"
 
+#include "core/system/preferences_folder.h"
 #include "platform/message_boxes.h"
-#include "platform/preferences_folder.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text_file.h"
+#include "core/system/text_file.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "maintenance/game_pays_maintenance.h"
+#include "maintenance/list_receiver.h"
 
-#include "app/module1.h"
-#include "engine/pay_amount.h"
-#include "main_window/layout/window1.h"
+#include "core/files/game_pays_file.h"
+#include "core/game/module1.h"
+#include "core/game/pay_amount.h"
 #include "maintenance/form_parts.h"
-#include "maintenance/game_pays_file.h"
 #include "platform/combo_box.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
@@ -115,7 +115,8 @@ void GamePaysMaintenance::TransferGamePays()
     for (int row = 0; row < list->listCount(); ++row)
         if (list->cell(row, FlagColumn) == InUse)
             inUse.append(list->cell(row, AmountColumn));
-    Window1::instance()->ReceiveGamePays(inUse);
+    if (ListReceiver *receiver = ListReceiver::get())
+        receiver->ReceiveGamePays(inUse);
 }
 
 void GamePaysMaintenance::Event_Close()
@@ -125,8 +126,6 @@ void GamePaysMaintenance::Event_Close()
         setFlagFromBox(list, row);
     TransferGamePays();
     saveGamePays();
-    // No prize chosen, and nothing asked of the operator.
-    Module1::GamePaysLoadFlag = true;
-    Window1::instance()->GameValue()->setText(PayAmount::None);
-    Module1::GamePaysLoadFlag = false;
+    if (ListReceiver *receiver = ListReceiver::get())
+        receiver->ClearPrizeChoice();
 }

@@ -1,10 +1,11 @@
 #include "maintenance/maintenance.h"
+#include "maintenance/list_receiver.h"
 
-#include "engine/winning_patterns.h"
-#include "main_window/layout/window1.h"
-#include "maintenance/count_text.h"
-#include "maintenance/pattern_file.h"
-#include "maintenance/pattern_grid.h"
+#include "core/files/pattern_file.h"
+#include "core/game/count_text.h"
+#include "core/game/pattern_grid.h"
+#include "core/game/winning_patterns.h"
+#include "core/system/text_cut.h"
 #include "platform/combo_box.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
@@ -12,7 +13,6 @@
 #include "platform/push_button.h"
 #include "platform/rectangle.h"
 #include "platform/single_instance.h"
-#include "platform/text_cut.h"
 
 #include <QLineEdit>
 
@@ -119,7 +119,8 @@ void Maintenance::TransferPatterns()
     for (int row = 0; row < list->listCount(); ++row)
         if (list->cell(row, FlagColumn) == InUse)
             inUse.append({list->cell(row, NameColumn), list->cell(row, CodeColumn)});
-    Window1::instance()->ReceivePatterns(inUse);
+    if (ListReceiver *receiver = ListReceiver::get())
+        receiver->ReceivePatterns(inUse);
 }
 
 void Maintenance::Event_Close()
@@ -132,11 +133,8 @@ void Maintenance::Event_Close()
             list->setCell(row, FlagColumn, InUse);
     TransferPatterns();
     savePatterns();
-    Window1 *main = Window1::instance();
-    main->ComboBox1()->setText(WinningPatterns::None);
-    main->ComboBox2()->setText(WinningPatterns::None);
-    main->clearSpots();
-    main->update();
+    if (ListReceiver *receiver = ListReceiver::get())
+        receiver->ClearPatternChoice();
 }
 
 // --- The list ---------------------------------------------------------------

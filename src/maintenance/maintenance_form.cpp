@@ -1,7 +1,7 @@
 #include "maintenance/maintenance.h"
 
+#include "core/game/pattern_grid.h"
 #include "maintenance/form_parts.h"
-#include "maintenance/pattern_grid.h"
 #include "platform/canvas.h"
 #include "platform/character_limit.h"
 #include "platform/control_style.h"

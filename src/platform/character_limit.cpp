@@ -1,6 +1,6 @@
 #include "platform/character_limit.h"
 
-#include "platform/text_cut.h"
+#include "core/system/text_cut.h"
 
 namespace {
 // Whether the two units before `end` are one character.

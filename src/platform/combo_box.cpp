@@ -1,7 +1,7 @@
 #include "platform/combo_box.h"
 
+#include "core/system/text_cut.h"
 #include "platform/handler.h"
-#include "platform/text_cut.h"
 
 #include <QLineEdit>
 

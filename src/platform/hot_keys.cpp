@@ -1,7 +1,7 @@
 #include "platform/hot_keys.h"
 
+#include "core/system/seam.h"
 #include "platform/handler.h"
-#include "platform/seam.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
 #include "platform/keyboard.h"
 
-#include "platform/seam.h"
+#include "core/system/seam.h"
 
 #include <QGuiApplication>
 

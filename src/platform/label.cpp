@@ -1,6 +1,6 @@
 #include "platform/label.h"
 
-#include "platform/text_cut.h"
+#include "core/system/text_cut.h"
 
 Label::Label(QWidget *parent)
     : QLabel(parent)

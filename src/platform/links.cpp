@@ -1,8 +1,8 @@
 #include "platform/links.h"
 
 #include "build_settings.h"
+#include "core/system/seam.h"
 #include "platform/message_boxes.h"
-#include "platform/seam.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,9 +1,9 @@
 #include "platform/list_box.h"
 
+#include "core/system/text_cut.h"
+#include "core/system/text_file.h"
 #include "platform/handler.h"
 #include "platform/row_height_delegate.h"
-#include "platform/text_cut.h"
-#include "platform/text_file.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "platform/message_boxes.h"
 
-#include "platform/seam.h"
-#include "platform/text_cut.h"
+#include "core/system/seam.h"
+#include "core/system/text_cut.h"
 
 #include <QApplication>
 #include <QMessageBox>

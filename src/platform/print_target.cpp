@@ -1,6 +1,6 @@
 #include "platform/print_target.h"
 
-#include "platform/seam.h"
+#include "core/system/seam.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

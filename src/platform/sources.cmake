@@ -1,45 +1,38 @@
-list(APPEND TARVELL_CORE_SOURCES
-  ${_dir}/shuffle.cpp
-  ${_dir}/preferences_folder.cpp
-  ${_dir}/text_file.cpp
-  ${_dir}/text_cut.cpp
-  ${_dir}/clock.cpp
-)
 list(APPEND TARVELL_UI_SOURCES
-  ${_dir}/control_style.cpp
-  ${_dir}/control_holder.cpp
-  ${_dir}/label.cpp
-  ${_dir}/rectangle.cpp
+  ${_dir}/application_shortcut.cpp
+  ${_dir}/backdrop.cpp
   ${_dir}/canvas.cpp
-  ${_dir}/push_button.cpp
-  ${_dir}/check_box.cpp
-  ${_dir}/radio_button.cpp
-  ${_dir}/group_box.cpp
   ${_dir}/character_limit.cpp
+  ${_dir}/check_box.cpp
   ${_dir}/combo_box.cpp
+  ${_dir}/control_holder.cpp
+  ${_dir}/control_style.cpp
+  ${_dir}/group_box.cpp
+  ${_dir}/hot_keys.cpp
+  ${_dir}/http_socket.cpp
+  ${_dir}/keyboard.cpp
+  ${_dir}/label.cpp
+  ${_dir}/line.cpp
+  ${_dir}/links.cpp
   ${_dir}/list_box.cpp
-  ${_dir}/slider.cpp
-  ${_dir}/timer.cpp
-  ${_dir}/window.cpp
-  ${_dir}/outside_controls.cpp
-  ${_dir}/menu_item.cpp
   ${_dir}/menu_bar.cpp
   ${_dir}/menu_handlers.cpp
+  ${_dir}/menu_item.cpp
   ${_dir}/message_boxes.cpp
+  ${_dir}/outside_controls.cpp
+  ${_dir}/print_target.cpp
+  ${_dir}/progress_wheel.cpp
+  ${_dir}/push_button.cpp
+  ${_dir}/radio_button.cpp
+  ${_dir}/rectangle.cpp
+  ${_dir}/segmented_control.cpp
+  ${_dir}/slider.cpp
   ${_dir}/speech.cpp
+  ${_dir}/startup_probe.cpp
   ${_dir}/system_speech.cpp
+  ${_dir}/text_area.cpp
   ${_dir}/text_to_speech_engine.cpp
   ${_dir}/text_to_speech_worker.cpp
-  ${_dir}/hot_keys.cpp
-  ${_dir}/application_shortcut.cpp
-  ${_dir}/keyboard.cpp
-  ${_dir}/startup_probe.cpp
-  ${_dir}/backdrop.cpp
-  ${_dir}/line.cpp
-  ${_dir}/progress_wheel.cpp
-  ${_dir}/segmented_control.cpp
-  ${_dir}/print_target.cpp
-  ${_dir}/text_area.cpp
-  ${_dir}/links.cpp
-  ${_dir}/http_socket.cpp
+  ${_dir}/timer.cpp
+  ${_dir}/window.cpp
 )

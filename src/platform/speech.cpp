@@ -1,6 +1,6 @@
 #include "platform/speech.h"
 
-#include "platform/seam.h"
+#include "core/system/seam.h"
 #include "platform/system_speech.h"
 #include "platform/text_to_speech_engine.h"
 

@@ -1,8 +1,8 @@
 #include "printing/card_sheet_page.h"
 
+#include "core/game/card_numbers.h"
+#include "core/game/card_sheet.h"
 #include "platform/links.h"
-#include "printing/card_numbers.h"
-#include "printing/card_sheet.h"
 #include "printing/print_page.h"
 
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "printing/help.h"
 
-#include "app/menubar2.h"
+#include "menus/menubar2.h"
 #include "platform/control_style.h"
 #include "platform/menu_handlers.h"
 #include "platform/menu_item.h"

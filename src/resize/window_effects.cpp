@@ -1,8 +1,8 @@
 #include "resize/didevizuvav.h"
 
+#include "core/rescale/rescale_math.h"
 #include "platform/timer.h"
 #include "platform/window.h"
-#include "resize/rescale_math.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

@@ -1,5 +1,3 @@
-tarvell_add_test(NAME tst_update_feed CORE SOURCES ${_dir}/tst_update_feed.cpp)
-
 # The checks of the build settings, run on the settings file alone.
 function(tarvell_settings_case name expect)
   add_test(NAME build_settings_${name}
@@ -20,6 +18,5 @@ tarvell_settings_case(web_site_http rejected -DTARVELL_WEB_SITE=http://www.examp
 tarvell_settings_case(download_http rejected -DTARVELL_DOWNLOAD_URL=http://dl.example/)
 tarvell_settings_case(download_quote rejected "-DTARVELL_DOWNLOAD_URL=https://dl.example/a\"b")
 tarvell_settings_case(mail_with_scheme rejected -DTARVELL_AUTHOR_EMAIL=mailto:author@tarvell.example)
-tarvell_add_test(NAME tst_http_socket SOURCES ${_dir}/tst_http_socket.cpp ${_dir}/feed_server.cpp ${_dir}/feed_server.h)
-tarvell_add_test(NAME tst_update_check SOURCES ${_dir}/tst_update_check.cpp ${_dir}/feed_server.cpp ${_dir}/feed_server.h)
+tarvell_add_test(NAME tst_update_check SOURCES ${_dir}/tst_update_check.cpp)
 tarvell_add_test(NAME tst_about_box SOURCES ${_dir}/tst_about_box.cpp)

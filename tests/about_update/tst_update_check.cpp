@@ -1,13 +1,13 @@
 #include "about_update/self_test.h"
-#include "about_update/update_feed.h"
 #include "about_update/update_window.h"
 #include "app/app.h"
 #include "build_settings.h"
-#include "feed_server.h"
+#include "core/update/update_feed.h"
 #include "platform/http_socket.h"
 #include "platform/label.h"
 #include "platform/push_button.h"
 #include "platform/timer.h"
+#include "support/feed_server.h"
 #include "support/test_environment.h"
 
 #include <QNetworkReply>

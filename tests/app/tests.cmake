@@ -1,5 +1,3 @@
-tarvell_add_test(NAME tst_preferences_file CORE SOURCES ${_dir}/tst_preferences_file.cpp)
-tarvell_add_test(NAME tst_menus SOURCES ${_dir}/tst_menus.cpp)
 tarvell_add_test(NAME tst_app_life SOURCES ${_dir}/tst_app_life.cpp)
 tarvell_add_test(NAME tst_startup XVFB SOURCES ${_dir}/tst_startup.cpp)
 target_compile_definitions(tst_startup PRIVATE TARVELL_BINARY="$<TARGET_FILE:tarvell>")

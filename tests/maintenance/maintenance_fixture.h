@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/module1.h"
-#include "main_window/layout/window1.h"
+#include "core/game/module1.h"
+#include "main_window/window1.h"
 #include "maintenance/game_pays_maintenance.h"
+#include "maintenance/list_receiver.h"
 #include "maintenance/maintenance.h"
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
@@ -26,6 +27,8 @@ public:
         // The preferences folder is named after the program.
         QCoreApplication::setApplicationName(QStringLiteral("tarvell"));
         Module1::reset();
+        // The windows hand their lists to the main window, as at start-up.
+        ListReceiver::set([]() -> ListReceiver * { return Window1::instance(); });
     }
 
     ~MaintenanceFixture()
@@ -34,6 +37,7 @@ public:
             w->close();
         if (GamePaysMaintenance *w = GamePaysMaintenance::existing())
             w->close();
+        ListReceiver::set(nullptr);
         delete Window1::existing();
         // Closed windows go with the next pass of the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,6 @@
 #include "maintenance_fixture.h"
 
-#include "maintenance/game_pays_file.h"
+#include "core/files/game_pays_file.h"
 #include "platform/label.h"
 
 

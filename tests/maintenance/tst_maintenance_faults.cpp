@@ -1,7 +1,7 @@
 #include "maintenance_fixture.h"
 
 #include "app/app.h"
-#include "maintenance/pattern_file.h"
+#include "core/files/pattern_file.h"
 #include "platform/push_button.h"
 #include "support/child_process.h"
 

@@ -1,6 +1,6 @@
 #include "maintenance_fixture.h"
 
-#include "maintenance/pattern_file.h"
+#include "core/files/pattern_file.h"
 #include "platform/canvas.h"
 #include "platform/label.h"
 #include "platform/push_button.h"

@@ -1,4 +1,3 @@
-tarvell_add_test(NAME tst_card_numbers CORE SOURCES ${_dir}/tst_card_numbers.cpp)
 tarvell_add_test(NAME tst_card_printing SOURCES ${_dir}/tst_card_printing.cpp ${_dir}/pdf_words.h)
 tarvell_add_test(NAME tst_help_window SOURCES ${_dir}/tst_help_window.cpp)
 tarvell_add_test(NAME tst_manual_printing SOURCES ${_dir}/tst_manual_printing.cpp ${_dir}/pdf_words.h)

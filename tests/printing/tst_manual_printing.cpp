@@ -1,5 +1,5 @@
 #include "app/app.h"
-#include "app/menubar2.h"
+#include "menus/menubar2.h"
 #include "platform/menu_item.h"
 #include "platform/text_area.h"
 #include "printing/help.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clock.h"
+#include "core/system/clock.h"
 #include "platform/control_style.h"
 #include "platform/window.h"
 #include "resize/didevizuvav.h"

@@ -1,4 +1,5 @@
 #include "platform/backdrop.h"
+#include "core/rescale/rescale_math.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
@@ -14,7 +15,6 @@
 #include "platform/slider.h"
 #include "platform/timer.h"
 #include "resize/rescale/list_row_height.h"
-#include "resize/rescale_math.h"
 #include "resize_test_window.h"
 
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
-#include "main_window/layout/window1.h"
+#include "main_window/window1.h"
+#include "core/rescale/rescale_math.h"
 #include "platform/canvas.h"
 #include "platform/combo_box.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/push_button.h"
 #include "platform/timer.h"
-#include "resize/rescale_math.h"
 #include "resize_test_window.h"
 #include "support/test_environment.h"
 

@@ -1,6 +1,6 @@
 #include "support/test_environment.h"
 
-#include "platform/shuffle.h"
+#include "core/system/shuffle.h"
 #include "platform/timer.h"
 
 #include <QDir>

@@ -1,14 +1,14 @@
 #include "resize/didevizuvav.h"
 
+#include "core/rescale/rescale_math.h"
+#include "core/system/clock.h"
 #include "platform/backdrop.h"
-#include "platform/clock.h"
 #include "platform/control_style.h"
 #include "platform/line.h"
 #include "platform/push_button.h"
 #include "platform/segmented_control.h"
 #include "platform/window.h"
 #include "resize/rescale/list_row_height.h"
-#include "resize/rescale_math.h"
 
 #include <QAbstractItemView>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "resize/didevizuvav.h"
 
+#include "core/rescale/rescale_math.h"
 #include "platform/control_style.h"
-#include "resize/rescale_math.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/files/tabbed_lines.h"
+
+#include <QString>
+
+// One prize amount: its in-use flag ("1" offered in the main window's prize
+// box, "0" not; a file may hold any other text) and the amount as free text.
+struct GamePayEntry
+{
+    QString flag;
+    QString amount;
+
+    static constexpr int FieldCount = 2;
+    static GamePayEntry fromFields(const QStringList &f) { return {f.at(0), f.at(1)}; }
+    // Its line in the file, without the line end.
+    QString line() const { return flag + QLatin1Char('\t') + amount; }
+    bool operator==(const GamePayEntry &) const = default;
+};
+
+// The game-pays file in the preferences folder: a line per amount, flag, tab,
+// amount; no header. Reading stops at the first empty line.
+class GamePaysFile : public TabbedFile<GamePayEntry>
+{
+public:
+    static const QString FileName;
+
+    // The 38 amounts of a new installation, all in use.
+    static const QList<GamePayEntry> &defaults();
+};

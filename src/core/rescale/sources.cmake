@@ -1,0 +1,3 @@
+list(APPEND TARVELL_CORE_SOURCES
+  ${_dir}/rescale_math.cpp
+)

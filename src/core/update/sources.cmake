@@ -1,0 +1,4 @@
+list(APPEND TARVELL_CORE_SOURCES
+  ${_dir}/update_feed.cpp
+  ${_dir}/version_facts.cpp
+)

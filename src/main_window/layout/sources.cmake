@@ -1,4 +1,0 @@
-list(APPEND TARVELL_UI_SOURCES
-  ${_dir}/window1.cpp
-  ${_dir}/window1_form.cpp
-)

@@ -1,3 +1,0 @@
-#include "maintenance/pattern_file.h"
-
-const QString PatternFile::FileName = QStringLiteral("TVLPatternsSpec1.txt");

@@ -1,0 +1,482 @@
+#include "support/caller_fixture.h"
+
+#include <QSet>
+#include <functional>
+
+// A whole game from the main window: Start Game with its reminders, automatic
+// and manual calling, Pause, Continue and Clear Game, the calling mode and the
+// speed.
+class GameFlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartWithoutPreferences()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        QCOMPARE(w->StartGame()->text(), QStringLiteral("Start Game"));
+        QVERIFY(w->StartGame()->isEnabled() && w->StartGame()->isDefaultButton());
+        QCOMPARE(w->Speed()->text(), QStringLiteral("50"));
+        QCOMPARE(w->Timer1()->period(), 10000);
+        QVERIFY(!w->Timer1()->isRunning());
+        QVERIFY(w->MyAuto()->value());
+        QVERIFY(w->MySound()->value());
+        for (QWidget *enabled : std::initializer_list<QWidget *>{w->ComboBox1(), w->ComboBox2(), w->GameValue(),
+                                                                  w->MySound(), w->Speedy(), w->WildNum()})
+            QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
+        QCOMPARE(w->ComboBox1()->text(), QStringLiteral("(None)"));
+        QCOMPARE(w->ComboBox2()->text(), QStringLiteral("(None)"));
+        QCOMPARE(w->GameValue()->text(), PayAmount::None);
+        QCOMPARE(w->StaticText14()->text(), QStringLiteral("0"));
+        QCOMPARE(w->SetupBalls()->text(), QStringLiteral("40"));
+        QCOMPARE(Module1::NoSetupBalls, 40);
+        QCOMPARE(w->NoBalls()->text(), QStringLiteral("0"));
+        QVERIFY(c.boardIsClear());
+        QCOMPARE(Module1::Plays, 75);
+        QVERIFY(!Module1::GamePaysLoadFlag);
+        QVERIFY(c.questions().isEmpty()); // the start-up asks nothing
+    }
+
+    // Start Game in Auto: the pattern reminder, then the prize reminder, both
+    // with Yes the default; a Yes ends the start and changes nothing.
+    void startGameReminders_data()
+    {
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("Yes to the pattern") << QList<bool>{true} << QStringList{PatternReminder} << false;
+        QTest::newRow("Yes to the prize") << QList<bool>{false, true} << QStringList{PatternReminder, GamePaysReminder}
+                                          << false;
+        QTest::newRow("No to both") << QList<bool>{false, false} << QStringList{PatternReminder, GamePaysReminder}
+                                    << true;
+    }
+
+    void startGameReminders()
+    {
+        QFETCH(QList<bool>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, started);
+        Caller c;
+        for (bool yes : answers)
+            c.env.messages.queueAnswer(yes);
+        const int triesAgain = c.env.speech.triesAgain;
+        c.w->StartGame()->push();
+        QCOMPARE(c.questions(), asked);
+        // A game that starts gives a voice that went off another chance.
+        QCOMPARE(c.env.speech.triesAgain, triesAgain + (started ? 1 : 0));
+        for (const auto &record : c.env.messages.records)
+            QVERIFY(record.yesIsDefault);
+        QCOMPARE(c.w->StartGame()->isEnabled(), !started);
+        QCOMPARE(c.w->StartGame()->isDefaultButton(), !started);
+        QCOMPARE(c.w->Timer1()->isRunning(), started);
+        QCOMPARE(c.w->NoBalls()->text(), started ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(c.calledOnBoard().size(), started ? 1 : 0);
+    }
+
+    void automaticGameCallsEveryNumberOnce()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        c.startGame();
+        QVERIFY(w->PauseContinue()->isVisible() && w->PauseContinue()->isDefaultButton());
+        QCOMPARE(w->PauseContinue()->text(), QStringLiteral("Pause Bingo"));
+
+        QList<int> called{Module1::MyNumber};
+        QCOMPARE(w->NoBalls()->text(), QStringLiteral("1"));
+        for (int count = 2; count <= 75; ++count) {
+            const QString preview = w->NextBall()->text();
+            QVERIFY(w->Timer1()->isRunning());
+            w->Timer1()->fire();
+            QCOMPARE(w->NoBalls()->text(), QString::number(count));
+            QCOMPARE(QString::number(Module1::MyNumber), preview); // the preview was the call that came
+            called << Module1::MyNumber;
+            QCOMPARE(w->ThisCall()->text(), CallTexts::of(Module1::MyNumber - 1).display);
+        }
+        std::sort(called.begin(), called.end());
+        QCOMPARE(called, numbers(1, 75));
+        QCOMPARE(c.calledOnBoard(), numbers(1, 75));
+        QCOMPARE(w->NextBall()->text(), QString());
+
+        // Every call spoken in full, each cutting the one before short.
+        QCOMPARE(c.env.speech.spoken.size(), 75);
+        QCOMPARE(c.env.speech.spoken.last(), (QPair<QString, bool>{CallTexts::of(Module1::MyNumber - 1).speech, true}));
+
+        // The 75th call ends the calling.
+        QVERIFY(!w->Timer1()->isRunning());
+        QVERIFY(!w->PauseContinue()->isEnabled());
+        QVERIFY(w->ClearGame()->isEnabled() && w->ClearGame()->isDefaultButton());
+        QCOMPARE(w->defaultButton(), w->ClearGame());
+    }
+
+    void pauseContinueAndClear()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        c.startGame();
+        w->Timer1()->fire();
+        c.env.speech.spoken.clear();
+
+        w->PauseContinue()->push();
+        QCOMPARE(w->PauseContinue()->text(), QStringLiteral("Continue"));
+        QVERIFY(!w->Timer1()->isRunning());
+        QCOMPARE(c.env.speech.spoken, (QList<QPair<QString, bool>>{{QStringLiteral("Game Paused."), false}}));
+        // Continue and Call Back wait for the 3-second cool-down.
+        QVERIFY(!w->PauseContinue()->isEnabled() && !w->CallBack()->isEnabled());
+        QCOMPARE(w->Timer10()->mode(), Timer::Single);
+        QCOMPARE(w->Timer10()->period(), 3000);
+        QVERIFY(w->ClearGame()->isEnabled() && w->ComboBox1()->isEnabled() && w->Skip()->isEnabled());
+        w->Timer10()->fire();
+        QVERIFY(w->PauseContinue()->isEnabled() && w->CallBack()->isEnabled());
+
+        // Continue: no reminder after the Nos of the start, one number at once.
+        w->PauseContinue()->push();
+        QCOMPARE(c.questions().size(), 2);
+        QCOMPARE(w->PauseContinue()->text(), QStringLiteral("Pause Bingo"));
+        QCOMPARE(w->NoBalls()->text(), QStringLiteral("3"));
+        QCOMPARE(w->Timer1()->mode(), Timer::Multiple);
+        QCOMPARE(w->Timer1()->period(), 10000);
+        QVERIFY(!w->ClearGame()->isEnabled() && !w->Skip()->isEnabled());
+
+        // Clear Game answered No (the default) keeps the game.
+        w->PauseContinue()->push();
+        w->ClearGame()->push();
+        QCOMPARE(c.questions().last(), ClearConfirmation);
+        QVERIFY(!c.env.messages.records.last().yesIsDefault);
+        QCOMPARE(w->NoBalls()->text(), QStringLiteral("3"));
+        QCOMPARE(c.calledOnBoard().size(), 3);
+
+        // Yes: the ready state of the next game.
+        c.clearGame();
+        QCOMPARE(c.env.speech.spoken.last(), (QPair<QString, bool>{QStringLiteral("Game cleared."), true}));
+        QVERIFY(c.boardIsClear());
+        QCOMPARE(w->NoBalls()->text(), QStringLiteral("0"));
+        QCOMPARE(w->ThisCall()->text(), QString());
+        QCOMPARE(w->NextBall()->text(), QString());
+        QCOMPARE(Module1::Plays, 75);
+        QCOMPARE(Caller::deckNumbers(), numbers(1, 75));
+        QVERIFY(w->StartGame()->isEnabled() && w->StartGame()->isDefaultButton() && w->StartGame()->isVisible());
+        QVERIFY(!w->PauseContinue()->isVisible() && !w->GetNewNumber()->isVisible());
+        QVERIFY(!w->ClearGame()->isEnabled());
+        QVERIFY(!w->Bonanza()->isEnabled()); // only the first game can have a set-up
+        QVERIFY(w->GroupBox1()->isEnabled());
+        QVERIFY(!Module1::WinningPatternAsked && !Module1::GamePaysAsked);
+
+        // The reminders come back for the next game.
+        c.startGame();
+        QCOMPARE(c.questions().mid(4), (QStringList{PatternReminder, GamePaysReminder}));
+    }
+
+    // In Auto a No to the pattern reminder holds until Clear Game; the prize
+    // reminder is asked at every start while no prize is chosen. In Manual
+    // the pattern reminder is asked at every start too.
+    void remindersAskedAgainAtStart_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<QStringList>("secondStart");
+        QTest::newRow("Auto") << false << QStringList{GamePaysReminder};
+        QTest::newRow("Manual") << true << QStringList{PatternReminder, GamePaysReminder};
+    }
+
+    void remindersAskedAgainAtStart()
+    {
+        QFETCH(bool, manual);
+        Caller c;
+        if (manual)
+            c.w->MyManual()->setValue(true);
+        c.answer({false, true}); // No to the pattern, Yes to the prize: not started
+        c.w->StartGame()->push();
+        QVERIFY(c.w->StartGame()->isEnabled());
+        c.env.messages.shown.clear();
+        c.answer({false, true});
+        c.w->StartGame()->push();
+        QTEST(c.questions(), "secondStart");
+    }
+
+    void manualGame()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        w->MyManual()->setValue(true);
+        c.startGame();
+        QVERIFY(w->GetNewNumber()->isVisible() && w->GetNewNumber()->isEnabled());
+        QCOMPARE(w->defaultButton(), w->GetNewNumber());
+        QVERIFY(!w->PauseContinue()->isVisible());
+        QVERIFY(!w->Timer1()->isRunning());
+        QCOMPARE(w->NoBalls()->text(), QStringLiteral("0")); // Start Game calls nothing in Manual
+        QVERIFY(!w->Slider1()->isEnabled() && !w->Speed()->isEnabled());
+
+        // Each press calls one number and disables the button for 3 s.
+        for (int count = 1; count <= 3; ++count) {
+            w->GetNewNumber()->push();
+            QCOMPARE(w->NoBalls()->text(), QString::number(count));
+            QVERIFY(!w->GetNewNumber()->isEnabled() && !w->CallBack()->isEnabled());
+            QCOMPARE(w->Timer3()->mode(), Timer::Single);
+            QCOMPARE(w->Timer3()->period(), 3000);
+            w->Timer3()->fire();
+            QVERIFY(w->GetNewNumber()->isEnabled() && w->CallBack()->isEnabled());
+        }
+        QCOMPARE(c.questions().size(), 2); // the start's Nos hold for Get Number
+
+        // A Yes to a reminder draws nothing and starts no cool-down (the
+        // flags as after a Clear Game).
+        Module1::WinningPatternAsked = false;
+        Module1::GamePaysAsked = false;
+        c.answer({false, true});
+        w->GetNewNumber()->push();
+        QCOMPARE(c.questions().mid(2), (QStringList{PatternReminder, GamePaysReminder}));
+        QCOMPARE(w->NoBalls()->text(), QStringLiteral("3"));
+        QVERIFY(w->GetNewNumber()->isEnabled());
+        QVERIFY(!w->Timer3()->isRunning());
+
+        c.answer({false});
+        for (int count = 4; count <= 75; ++count)
+            c.getNumber();
+        QCOMPARE(c.calledOnBoard(), numbers(1, 75));
+        // The 75th press ends the game; the cool-down's end changes nothing.
+        QVERIFY(!w->GetNewNumber()->isEnabled() && !w->GetNewNumber()->isDefaultButton());
+        QCOMPARE(w->defaultButton(), w->ClearGame());
+        QVERIFY(w->ClearGame()->isEnabled());
+    }
+
+    void speedTable_data()
+    {
+        QTest::addColumn<bool>("speedy");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("period");
+        QTest::newRow("normal 0") << false << 0 << 15000;
+        QTest::newRow("normal 50") << false << 50 << 10000;
+        QTest::newRow("normal 100") << false << 100 << 5000;
+        QTest::newRow("Speedy 0") << true << 0 << 8000;
+        QTest::newRow("Speedy 50") << true << 50 << 5500;
+        QTest::newRow("Speedy 100") << true << 100 << 3000;
+    }
+
+    void speedTable()
+    {
+        QFETCH(bool, speedy);
+        QFETCH(int, value);
+        Caller c;
+        Window1 *w = c.w;
+        w->Speedy()->setValue(speedy);
+        const int otherRate = speedy ? Module1::NormalRate : Module1::SpeedyRate;
+        w->Slider1()->setValue(value == w->Slider1()->value() ? value + 1 : value);
+        w->Slider1()->setValue(value);
+        QTEST(w->Timer1()->period(), "period");
+        QCOMPARE(w->Speed()->text(), QString::number(value));
+        QCOMPARE(speedy ? Module1::SpeedyRate : Module1::NormalRate, value);
+        QCOMPARE(speedy ? Module1::NormalRate : Module1::SpeedyRate, otherRate); // the other kind keeps its rate
+
+        // The game runs at that period.
+        c.startGame();
+        QCOMPARE(w->Timer1()->mode(), Timer::Multiple);
+        QTEST(w->Timer1()->period(), "period");
+    }
+
+    // Auto and Manual chosen between games and during a game.
+    void modeSwitches()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        w->MyManual()->setValue(true);
+        QCOMPARE(Module1::Mode, QStringLiteral("Manual"));
+        QVERIFY(!w->PauseContinue()->isVisible() && !w->GetNewNumber()->isVisible());
+        QVERIFY(!w->Slider1()->isEnabled() && !w->Speed()->isEnabled());
+        QCOMPARE(w->Speed()->text(), QStringLiteral("50"));
+
+        w->Timer1()->setPeriod(1);
+        w->MyAuto()->setValue(true);
+        QCOMPARE(Module1::Mode, QStringLiteral("Auto"));
+        QVERIFY(!w->PauseContinue()->isVisible() && !w->GetNewNumber()->isVisible());
+        QVERIFY(w->Slider1()->isEnabled() && w->Speed()->isEnabled());
+        QCOMPARE(w->Timer1()->period(), 10000);
+
+        // During a game (Start Game disabled) the mode's button is shown as the default.
+        c.startGame();
+        w->MyManual()->setValue(true);
+        QVERIFY(w->GetNewNumber()->isVisible());
+        QCOMPARE(w->defaultButton(), w->GetNewNumber());
+        QVERIFY(!w->PauseContinue()->isVisible());
+        w->MyAuto()->setValue(true);
+        QVERIFY(w->PauseContinue()->isVisible() && !w->GetNewNumber()->isVisible());
+        QCOMPARE(w->defaultButton(), w->PauseContinue());
+    }
+
+    // The situations of a game: the mode buttons are enabled exactly when
+    // their group box is, and a click on the other mode's button reaches its
+    // handler only then.
+    void modeButtonsFollowTheirGroupBox_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("groupEnabled");
+        const auto row = [](const char *situation, bool groupEnabled) {
+            QTest::newRow(situation) << QString::fromLatin1(situation) << groupEnabled;
+        };
+        row("Ready", true);
+        row("Ready, Manual", true);
+        row("Ready in click mode", false);
+        row("Auto running", false);
+        row("Paused", false);
+        row("Manual running", false);
+        row("Bonanza set-up, Auto", false);
+        row("Bonanza set-up, Manual", false);
+        row("Over", false);
+        row("Zippy run", false);
+        row("Ready after Clear Game", true);
+    }
+
+    void modeButtonsFollowTheirGroupBox()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, groupEnabled);
+        Caller c;
+        Window1 *w = c.w;
+        const QMap<QString, std::function<void()>> reach{
+            {"Ready", [] {}},
+            {"Ready, Manual", [w] { w->MyManual()->setValue(true); }},
+            {"Ready in click mode", [w] { w->ClickMode()->setValue(true); }},
+            {"Auto running", [&c] { c.startGame(); }},
+            {"Paused",
+             [&c, w] {
+                 c.startGame();
+                 w->PauseContinue()->push();
+                 w->Timer10()->fire();
+             }},
+            {"Manual running",
+             [&c, w] {
+                 w->MyManual()->setValue(true);
+                 c.startGame();
+                 c.getNumber();
+             }},
+            {"Bonanza set-up, Auto",
+             [w] {
+                 w->Bonanza()->setValue(true);
+                 w->StartGame()->push();
+             }},
+            {"Bonanza set-up, Manual",
+             [w] {
+                 w->MyManual()->setValue(true);
+                 w->Bonanza()->setValue(true);
+                 w->StartGame()->push();
+             }},
+            {"Over",
+             [&c, w] {
+                 c.startGame();
+                 while (w->Timer1()->isRunning())
+                     w->Timer1()->fire();
+             }},
+            {"Zippy run", [w] { w->Zippy()->push(); }},
+            {"Ready after Clear Game",
+             [&c] {
+                 c.startGame();
+                 c.clearGame();
+             }},
+        };
+        QVERIFY(reach.contains(situation));
+        reach.value(situation)();
+
+        QCOMPARE(w->GroupBox1()->isEnabled(), groupEnabled);
+        QCOMPARE(w->MyAuto()->isEnabled(), groupEnabled);
+        QCOMPARE(w->MyManual()->isEnabled(), groupEnabled);
+
+        const auto state = [w] {
+            return QList<bool>{w->PauseContinue()->isVisible(), w->GetNewNumber()->isVisible(),
+                               w->ClearGame()->isEnabled(),     w->Slider1()->isEnabled(),
+                               w->Speed()->isEnabled(),         w->Timer1()->isRunning()};
+        };
+        const QString mode = Module1::Mode;
+        const QList<bool> before = state();
+        RadioButton *other = mode == QLatin1String("Auto") ? w->MyManual() : w->MyAuto();
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(8, 10));
+        if (groupEnabled) {
+            QVERIFY(other->value());
+            QVERIFY(Module1::Mode != mode);
+        } else {
+            QVERIFY(!other->value());
+            QCOMPARE(Module1::Mode, mode);
+            QCOMPARE(state(), before);
+        }
+    }
+
+    // A cool-down started before Start Game or Zippy ends in the ready state
+    // of the earlier game only: it cannot enable Get Number and Call Back
+    // while numbers are called automatically.
+    void coolDownsEndWithTheirGame()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        w->MyManual()->setValue(true);
+        c.startGame();
+        w->GetNewNumber()->push();
+        QVERIFY(w->Timer3()->isRunning());
+        c.clearGame();
+        QVERIFY(w->Timer3()->isRunning()); // Clear Game leaves it running...
+        w->Timer3()->fire();
+        QVERIFY(w->CallBack()->isEnabled()); // ...and in the ready state it enables Call Back
+        w->CallBack()->setEnabled(false);
+
+        w->GetNewNumber()->setVisible(false);
+        w->MyAuto()->setValue(true);
+        w->Timer3()->setMode(Timer::Single);
+        w->Timer10()->setMode(Timer::Single);
+        c.startGame();
+        QVERIFY(!w->Timer3()->isRunning() && !w->Timer10()->isRunning());
+        QVERIFY(!w->CallBack()->isEnabled());
+
+        // A Yes to a reminder still changes nothing.
+        c.clearGame();
+        w->Timer10()->setMode(Timer::Single);
+        c.answer({true});
+        w->StartGame()->push();
+        QVERIFY(w->Timer10()->isRunning());
+
+        w->Zippy()->push();
+        QVERIFY(!w->Timer10()->isRunning());
+    }
+
+    // Continue that calls the 75th number leaves Clear Game the default button.
+    void continueThatEndsTheGame()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        c.startGame();
+        for (int count = 2; count <= 74; ++count)
+            w->Timer1()->fire();
+        w->PauseContinue()->push();
+        w->Timer10()->fire();
+        w->PauseContinue()->push();
+        QCOMPARE(w->NoBalls()->text(), QStringLiteral("75"));
+        QVERIFY(!w->Timer1()->isRunning());
+        QCOMPARE(w->defaultButton(), w->ClearGame());
+        QVERIFY(w->ClearGame()->isEnabled());
+    }
+
+    // Continue with 75 called draws nothing at once; the next tick finds the
+    // deck empty and ends the calling.
+    void continueWithEveryNumberCalled()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        c.startGame();
+        for (int count = 2; count <= 75; ++count)
+            w->Timer1()->fire();
+        Module1::Balls = 75;
+        w->PauseContinue()->setText(QStringLiteral("Continue"));
+        w->PauseContinue()->setEnabled(true);
+        w->PauseContinue()->push();
+        QCOMPARE(w->NoBalls()->text(), QStringLiteral("75"));
+        QCOMPARE(w->Timer1()->mode(), Timer::Multiple);
+        w->Timer1()->fire();
+        QVERIFY(!w->Timer1()->isRunning());
+        QCOMPARE(w->NoBalls()->text(), QString());
+        QCOMPARE(c.calledOnBoard().size(), 75);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    App app(argc, argv);
+    GameFlowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_game_flow.moc"

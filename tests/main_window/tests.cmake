@@ -1,6 +1,0 @@
-tarvell_add_test(NAME tst_window1_form SOURCES ${_dir}/tst_window1_form.cpp)
-tarvell_add_test(NAME tst_call_back_texts CORE SOURCES ${_dir}/tst_call_back_texts.cpp)
-tarvell_add_test(NAME tst_window1_life_cycle SOURCES ${_dir}/tst_window1_life_cycle.cpp)
-tarvell_add_test(NAME tst_call_back SOURCES ${_dir}/tst_call_back.cpp)
-tarvell_add_test(NAME tst_hot_keys SOURCES ${_dir}/tst_hot_keys.cpp)
-tarvell_add_test(NAME tst_global_keys XVFB SOURCES ${_dir}/tst_global_keys.cpp)

@@ -1,0 +1,1 @@
+tarvell_add_test(NAME tst_menus SOURCES ${_dir}/tst_menus.cpp)

@@ -1,0 +1,661 @@
+#include "build_settings.h"
+#include "core/system/shuffle.h"
+#include "core/system/text_file.h"
+#include "platform/links.h"
+#include "platform/message_boxes.h"
+#include "platform/single_instance.h"
+#include "platform/speech.h"
+#include "platform/system_speech.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+#include "support/child_process.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+namespace {
+int opened = 0;
+
+class SomeWindow : public Window
+{
+protected:
+    void Event_Open() override { ++opened; }
+};
+
+QStringList logged;
+void captureSpeechLog(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (QByteArray(context.category) == "tarvell.speech")
+        logged << message;
+}
+
+// A speech engine the test drives: it keeps what it is given and reports
+// what the test tells it to.
+class FakeEngine : public SpeechEngine
+{
+public:
+    explicit FakeEngine(const QString &name)
+        : name(name)
+    {
+    }
+    const QString name;
+    QStringList said;
+    int stops = 0;
+    void say(const QString &text) override { said << text; }
+    void stop() override { ++stops; }
+    void set(State state, const QString &error = {}) { report(state, error); }
+};
+
+// The system voice over fake engines ("speechd" preferred, then "flite"),
+// with scripted message boxes and timers run by hand.
+struct Voice
+{
+    explicit Voice(QStringList installed = {QStringLiteral("speechd"), QStringLiteral("flite")})
+        : speech([installed] { return installed; },
+                 [this](const QString &name) {
+                     auto engine = std::make_unique<FakeEngine>(name);
+                     made << engine.get();
+                     return engine;
+                 })
+    {
+        Timer::setManualForTesting(true);
+        MessageBoxes::setInstance(&boxes);
+        previousHandler = qInstallMessageHandler(captureSpeechLog);
+        logged.clear();
+    }
+    ~Voice()
+    {
+        qInstallMessageHandler(previousHandler);
+        MessageBoxes::setInstance(nullptr);
+        Timer::setManualForTesting(false);
+    }
+
+    // The engine made last, once the start timer has run.
+    FakeEngine *engine()
+    {
+        speech.startTimer().fire();
+        return made.isEmpty() ? nullptr : made.last().data();
+    }
+    void speak(const QString &text, bool interrupt = false) { static_cast<Speech &>(speech).speak(text, interrupt); }
+    // Whether engine number i has been released.
+    bool released(int i)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return made.at(i).isNull();
+    }
+    QStringList notices() const
+    {
+        QStringList texts;
+        for (const auto &record : boxes.records)
+            if (record.kind == ScriptedMessageBoxes::Kind::Inform)
+                texts << record.text;
+        return texts;
+    }
+
+    ScriptedMessageBoxes boxes;
+    QList<QPointer<FakeEngine>> made;
+    SystemSpeech speech;
+    QtMessageHandler previousHandler = nullptr;
+};
+
+using State = SpeechEngine::State;
+} // namespace
+
+Q_DECLARE_METATYPE(TextFile::ReadResult)
+
+// The services behind the program's seams.
+class ServicesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Shuffle::useSystemGenerator(); }
+
+    void shuffleKeepsEveryValueOnce()
+    {
+        QList<int> deck;
+        for (int i = 0; i < 75; ++i)
+            deck << i;
+        QList<int> shuffled = deck;
+        Shuffle::shuffle(shuffled);
+        QVERIFY(shuffled != deck);
+        std::sort(shuffled.begin(), shuffled.end());
+        QCOMPARE(shuffled, deck);
+        QList<int> empty, one{7};
+        Shuffle::shuffle(empty);
+        Shuffle::shuffle(one);
+        QCOMPARE(one, QList<int>{7});
+    }
+
+    // Every order of three cards comes up about equally often; a shuffle that
+    // favours some orders (swapping with any position, say) fails this.
+    void shuffleGivesEveryOrderEquallyOften()
+    {
+        Shuffle::setSeedForTesting(1);
+        QHash<QList<int>, int> seen;
+        const int runs = 60000;
+        for (int i = 0; i < runs; ++i) {
+            QList<int> cards{0, 1, 2};
+            Shuffle::shuffle(cards);
+            ++seen[cards];
+        }
+        QCOMPARE(seen.size(), 6);
+        double chi2 = 0;
+        const double expected = runs / 6.0;
+        for (int count : seen)
+            chi2 += (count - expected) * (count - expected) / expected;
+        QVERIFY2(chi2 < 20.5, qPrintable(QString::number(chi2))); // p < 0.001 for 5 degrees of freedom
+    }
+
+    void aFixedSeedRepeatsAndTheSystemGeneratorDoesNot()
+    {
+        QList<int> a, b, c;
+        for (int i = 0; i < 75; ++i)
+            a << i;
+        b = c = a;
+        Shuffle::setSeedForTesting(42);
+        Shuffle::shuffle(a);
+        Shuffle::setSeedForTesting(42);
+        Shuffle::shuffle(b);
+        QCOMPARE(a, b);
+        Shuffle::useSystemGenerator();
+        Shuffle::shuffle(c);
+        QVERIFY(c != a);
+    }
+
+    void singleInstanceWindows()
+    {
+        opened = 0;
+        SomeWindow *first = SingleInstance<SomeWindow>::get();
+        QCOMPARE(SingleInstance<SomeWindow>::get(), first);
+        QCOMPARE(opened, 1);
+        first->close();
+        QVERIFY(!SingleInstance<SomeWindow>::existing());
+        SomeWindow *second = SingleInstance<SomeWindow>::get();
+        QVERIFY(second != first);
+        QCOMPARE(opened, 2);
+        second->close();
+    }
+
+    void everySpokenTextIsLogged()
+    {
+        RecordingSpeech speech;
+        Speech::setInstance(&speech);
+        QtMessageHandler previous = qInstallMessageHandler(captureSpeechLog);
+        Speech::instance().speak(QStringLiteral("B-1. B1"), true);
+        Speech::instance().speak(QStringLiteral("Game cleared."), false);
+        qInstallMessageHandler(previous);
+        Speech::setInstance(nullptr);
+        QCOMPARE(speech.texts(), (QStringList{"B-1. B1", "Game cleared."}));
+        QCOMPARE(logged.size(), 2);
+        QVERIFY(logged.at(0).contains(QLatin1String("B-1. B1")));
+    }
+
+    // One text at a time: a non-interrupting text waits for the one before;
+    // an interrupting one stops it and drops what waits.
+    void systemVoiceSpeaksOneTextAtATime()
+    {
+        Voice v;
+        v.speak(QStringLiteral("Hello! Let's play Bingo!"));
+        v.speak(QStringLiteral("Game Paused."));
+        QVERIFY(v.made.isEmpty()); // started a moment later
+        FakeEngine *e = v.engine();
+        QCOMPARE(e->name, QStringLiteral("speechd"));
+        QVERIFY(e->said.isEmpty()); // not ready yet
+        e->set(State::Ready);
+        QCOMPARE(e->said, QStringList{"Hello! Let's play Bingo!"});
+        e->set(State::Speaking);
+        e->set(State::Ready);
+        QCOMPARE(e->said.last(), QStringLiteral("Game Paused."));
+        v.speak(QStringLiteral("Callback of numbers was stopped!"));
+        v.speak(QStringLiteral("B-7. B,7"), true);
+        QCOMPARE(e->stops, 1);
+        QCOMPARE(e->said.size(), 2); // the stopped text
+        e->set(State::Ready);
+        QCOMPARE(e->said.last(), QStringLiteral("B-7. B,7"));
+        QCOMPARE(v.made.size(), 1);
+        QVERIFY(v.notices().isEmpty());
+    }
+
+    // A failure costs one text: it is logged and dropped, and the next text
+    // goes to the same engine if it comes back by itself, otherwise to a fresh
+    // engine, the other one. A failed engine is released.
+    void systemVoiceGetsOverAFailure_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("nextOn");
+        QTest::addColumn<QStringList>("nextSaid");
+        QTest::addColumn<QString>("logs");
+        QTest::newRow("text fails, engine comes back")
+            << "text fails, comes back" << "speechd" << QStringList{"A", "B"} << "could not say A";
+        QTest::newRow("engine stays in error") << "text fails" << "flite" << QStringList{"B"} << "could not say A";
+        QTest::newRow("text never ends") << "text hangs" << "flite" << QStringList{"B"} << "did not finish";
+        QTest::newRow("engine cannot start") << "start fails" << "flite" << QStringList{"A"} << "could not start (no socket)";
+        QTest::newRow("engine never starts") << "start hangs" << "flite" << QStringList{"A"} << "did not start in time";
+    }
+
+    void systemVoiceGetsOverAFailure()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, nextOn);
+        QFETCH(QStringList, nextSaid);
+        QFETCH(QString, logs);
+        Voice v;
+        v.speak(QStringLiteral("A"));
+        v.speak(QStringLiteral("B"));
+        FakeEngine *first = v.engine();
+        if (failure == QLatin1String("start fails")) {
+            first->set(State::Error, QStringLiteral("no socket"));
+        } else if (failure == QLatin1String("start hangs")) {
+            v.speech.deadline().fire();
+        } else {
+            first->set(State::Ready);
+            first->set(State::Speaking);
+            if (failure == QLatin1String("text hangs")) {
+                v.speech.deadline().fire();
+            } else {
+                first->set(State::Error, QStringLiteral("Audio streaming error."));
+                if (failure.endsWith(QLatin1String("comes back")))
+                    first->set(State::Ready);
+                else
+                    v.speech.deadline().fire(); // it stays in error
+            }
+        }
+        FakeEngine *next = v.made.last();
+        QCOMPARE(next->name, nextOn);
+        QCOMPARE(v.released(0), next != first);
+        if (next != first)
+            next->set(State::Ready);
+        QCOMPARE(next->said, nextSaid);
+        QVERIFY2(logged.filter(logs).size() == 1, qPrintable(logged.join(QLatin1Char('\n'))));
+        QVERIFY(v.notices().isEmpty());
+        QVERIFY(!v.speech.isOff());
+    }
+
+    // After a few failures in a row the voice is off: the operator is told
+    // once, no engine is kept, and the texts that follow cost nothing until
+    // the voice is asked to try again. A text said in full ends the row.
+    void systemVoiceGoesOffAndTriesAgain()
+    {
+        Voice v;
+        v.speak(QStringLiteral("Hello! Let's play Bingo!"));
+        v.engine()->set(State::Error, QStringLiteral("no socket")); // 1: speechd does not start
+        FakeEngine *flite = v.made.last();
+        flite->set(State::Ready);
+        flite->set(State::Error, QStringLiteral("No audio device available.")); // 2
+        flite->set(State::Ready);
+        v.speak(QStringLiteral("Game Paused."));
+        flite->set(State::Ready); // said in full: the row starts again
+        v.speak(QStringLiteral("B-7. B,7"), true);
+        flite->set(State::Error, QStringLiteral("No audio device available.")); // 1
+        v.speech.deadline().fire(); // it stays in error, and goes
+        QVERIFY(v.released(1));
+        v.speak(QStringLiteral("I-16. I1,6"), true);
+        QVERIFY(!v.speech.isOff());
+        v.engine()->set(State::Error, QStringLiteral("no socket")); // 2: speechd afresh
+        v.made.last()->set(State::Ready); // flite afresh
+        v.made.last()->set(State::Error, QStringLiteral("No audio device available.")); // 3
+        QVERIFY(v.speech.isOff());
+        QCOMPARE(v.made.size(), 4);
+        for (int i = 0; i < v.made.size(); ++i)
+            QVERIFY(v.released(i));
+        QCOMPARE(v.notices(),
+                 QStringList{SystemSpeech::offNotice(QStringLiteral(
+                     "speech-dispatcher could not start (no socket); flite could not speak (No audio device available)"))});
+        QVERIFY(v.notices().first().startsWith(QLatin1String("The voice is off: ")));
+        QCOMPARE(logged.filter(QStringLiteral("speech is off")).size(), 1);
+
+        v.speak(QStringLiteral("G-52. G5,2"), true);
+        QVERIFY(!v.speech.startTimer().isRunning()); // no engine is started
+        QCOMPARE(v.made.size(), 4);
+
+        v.speech.tryAgain();
+        v.speak(QStringLiteral("O-75. O7,5"), true);
+        FakeEngine *again = v.engine();
+        QCOMPARE(again->name, QStringLiteral("speechd"));
+        again->set(State::Ready);
+        QCOMPARE(again->said, QStringList{"O-75. O7,5"});
+        for (int i = 0; i < SystemSpeech::FailuresBeforeOff; ++i) {
+            v.made.last()->set(State::Ready);
+            v.made.last()->set(State::Error, QStringLiteral("broken"));
+            if (!v.speech.isOff())
+                v.speak(QStringLiteral("I-16. I1,6"), true);
+        }
+        QVERIFY(v.speech.isOff());
+        QCOMPARE(v.notices().size(), 1); // told once
+    }
+
+    void systemVoiceWithoutAnEngineIsOffAtOnce()
+    {
+        Voice v(QStringList{});
+        v.speak(QStringLiteral("Hello! Let's play Bingo!"));
+        QVERIFY(!v.engine());
+        QVERIFY(v.speech.isOff());
+        QCOMPARE(v.notices(), QStringList{SystemSpeech::offNotice(QStringLiteral("no speech engine is installed"))});
+    }
+
+    // The system's notice that does not wait: it is on the screen, not
+    // modal, and the program goes on at once.
+    void informDoesNotWait()
+    {
+        MessageBoxes::instance().inform(QStringLiteral("The voice is off: <b>no</b> sound"));
+        QMessageBox *box = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible())
+                box = b;
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("The voice is off: <b>no</b> sound"));
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QVERIFY(!box->isModal() && box->windowModality() == Qt::NonModal);
+        QPointer<QMessageBox> closing(box);
+        box->button(QMessageBox::Ok)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(closing.isNull());
+    }
+
+    // What the reader makes of a file's bytes, what the writer stores of that,
+    // and that reading it again gives the same lines.
+    void textFileBytes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray mark("\xEF\xBB\xBF");
+        QTest::newRow("empty") << QByteArray() << QStringList{} << QByteArray();
+        QTest::newRow("every line end") << QByteArray("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"}
+                                        << QByteArray("a\nb\nc\nd\n");
+        QTest::newRow("empty lines, a final line end adds none")
+            << QByteArray("a\n\n\r\nb\n") << QStringList{"a", "", "", "b"} << QByteArray("a\n\n\nb\n");
+        QTest::newRow("UTF-8") << QByteArray("\xC3\xA9\xC3\xA9n\n\xF0\x9F\x98\x80\n")
+                               << QStringList{"\u00E9\u00E9n", "\U0001F600"}
+                               << QByteArray("\xC3\xA9\xC3\xA9n\n\xF0\x9F\x98\x80\n");
+        QTest::newRow("one byte-order mark") << mark + "a\r\n" << QStringList{"a"} << QByteArray("a\n");
+        // Only one mark is the file's; the next ones belong to the first line,
+        // and the writer keeps them so.
+        QTest::newRow("two byte-order marks") << mark + mark + "1\tA\n" << QStringList{QStringLiteral("\uFEFF" "1\tA")}
+                                              << mark + mark + "1\tA\n";
+        QTest::newRow("three byte-order marks") << mark + mark + mark + "1\n" << QStringList{QStringLiteral("\uFEFF\uFEFF" "1")}
+                                                << mark + mark + mark + "1\n";
+        QTest::newRow("a mark further on is text") << "a\n" + mark + "b\n" << QStringList{"a", QStringLiteral("\uFEFF" "b")}
+                                                   << "a\n" + mark + "b\n";
+        // A line in another encoding is read as Latin-1; the lines around it
+        // stay UTF-8.
+        QTest::newRow("one Latin-1 line among UTF-8 lines")
+            << QByteArray("1\t10\xEF\xBF\xA0\n1\t5\xA3\n1\t\xE2\x82\xAC" "1\n")
+            << QStringList{"1\t10\uFFE0", "1\t5\u00A3", "1\t\u20AC" "1"}
+            << QByteArray("1\t10\xEF\xBF\xA0\n1\t5\xC2\xA3\n1\t\xE2\x82\xAC" "1\n");
+        QTest::newRow("a cut UTF-8 sequence") << QByteArray("a\xC3\nb") << QStringList{"a\u00C3", "b"}
+                                              << QByteArray("a\xC3\x83\nb\n");
+        QTest::newRow("a mark before a Latin-1 line")
+            << mark + "Caf\xE9\n" << QStringList{"Caf\u00E9"} << QByteArray("Caf\xC3\xA9\n");
+    }
+
+    void textFileBytes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f.txt"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+        out.close();
+        QStringList read;
+        QCOMPARE(TextFile::readLines(path, read), TextFile::ReadResult::Ok);
+        QCOMPARE(read, lines);
+        QVERIFY(TextFile::writeLines(path, read));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), written);
+        QCOMPARE(TextFile::readLines(path, read), TextFile::ReadResult::Ok);
+        QCOMPARE(read, lines);
+    }
+
+    void aTypedValueIsStoredOnOneLine()
+    {
+        QCOMPARE(TextFile::oneLine(QStringLiteral("a\tb\r\nc")), QStringLiteral("a b  c"));
+    }
+
+    // Whatever stands where a file should be: only a regular file (or a link
+    // to one) is read and written; anything else is unreadable, left as it is,
+    // and nothing waits on it. Each run is in a child with a time limit, so
+    // that a reader that blocks fails the test instead of hanging it.
+    void whatStandsWhereAFileShouldBe_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<TextFile::ReadResult>("read");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("nothing") << "nothing" << TextFile::ReadResult::Missing << true;
+        QTest::newRow("a regular file") << "file" << TextFile::ReadResult::Ok << true;
+        QTest::newRow("a link to a regular file") << "link to file" << TextFile::ReadResult::Ok << true;
+        QTest::newRow("a link to nothing") << "link to nothing" << TextFile::ReadResult::Missing << true;
+        QTest::newRow("a folder") << "folder" << TextFile::ReadResult::Unreadable << false;
+        QTest::newRow("a FIFO") << "fifo" << TextFile::ReadResult::Unreadable << false;
+        QTest::newRow("a link to a FIFO") << "link to fifo" << TextFile::ReadResult::Unreadable << false;
+        QTest::newRow("a socket") << "socket" << TextFile::ReadResult::Unreadable << false;
+        QTest::newRow("a link to a device") << "link to device" << TextFile::ReadResult::Unreadable << false;
+    }
+
+    void whatStandsWhereAFileShouldBe()
+    {
+        QFETCH(QString, kind);
+        QFETCH(TextFile::ReadResult, read);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f.txt"));
+        const QString target = dir.filePath(QStringLiteral("target"));
+        const QByteArray targetPath = QFile::encodeName(target);
+        int socketHandle = -1;
+        if (kind == QLatin1String("file") || kind == QLatin1String("link to file")) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old\n") == 4);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(target));
+        } else if (kind.endsWith(QLatin1String("fifo"))) {
+            QCOMPARE(mkfifo(targetPath.constData(), 0600), 0);
+        } else if (kind == QLatin1String("socket")) {
+            socketHandle = socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(targetPath.size()) < sizeof(address.sun_path));
+            std::copy(targetPath.begin(), targetPath.end(), address.sun_path);
+            QCOMPARE(bind(socketHandle, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+        }
+        if (kind.startsWith(QLatin1String("link")))
+            QVERIFY(QFile::link(kind.endsWith(QLatin1String("device")) ? QStringLiteral("/dev/null") : target, path));
+        else if (kind != QLatin1String("nothing"))
+            QVERIFY(QFile::rename(target, path));
+        const QFileInfo before(path);
+
+        // The device is only read: the program never tries to write one.
+        const bool tryWrite = !kind.endsWith(QLatin1String("device"));
+        const int outcome = runInChild(
+            [&] {
+                QStringList lines;
+                const TextFile::ReadResult result = TextFile::readLines(path, lines);
+                const bool wrote = tryWrite && TextFile::writeLines(path, {QStringLiteral("new")});
+                return int(result) * 2 + int(wrote);
+            },
+            {.timeLimit = 10});
+        if (socketHandle >= 0)
+            ::close(socketHandle);
+        QCOMPARE(outcome, int(read) * 2 + int(written && tryWrite));
+
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        if (!written) {
+            QCOMPARE(after.exists(), before.exists());
+            QCOMPARE(after.isFile(), before.isFile());
+            return;
+        }
+        // A link stays a link: what it leads to gets the new text.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("new\n"));
+    }
+
+    // The system's three-button question shows every text exactly as written
+    // (markup and links from outside the program stay inert text) and tells
+    // which button was pressed.
+    void questionShowsPlainTextAndTellsTheButton_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("action") << QStringLiteral("OK") << int(MessageBoxes::Answer::Action);
+        QTest::newRow("cancel") << QStringLiteral("Cancel") << int(MessageBoxes::Answer::Cancel);
+        QTest::newRow("alternate") << QStringLiteral("Go to Website") << int(MessageBoxes::Answer::Alternate);
+    }
+
+    void questionShowsPlainTextAndTellsTheButton()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        MessageBoxes::Question question;
+        question.title = QStringLiteral("Update");
+        question.message = QStringLiteral("<b>Version 5</b> is out");
+        question.explanation = QStringLiteral("<a href=\"https://evil.example\">click</a> & see\nnext line");
+        question.icon = MessageBoxes::Icon::Question;
+        question.cancelVisible = true;
+        question.alternateCaption = QStringLiteral("Go to Website");
+
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text().isEmpty())
+                    continue;
+                QTextDocument shown;
+                if (label->textFormat() == Qt::PlainText)
+                    shown.setPlainText(label->text());
+                else
+                    shown.setHtml(label->text());
+                seen << shown.toPlainText();
+                if (label->text().contains(QLatin1String("<a ")))
+                    seen << QStringLiteral("live link");
+            }
+            QStringList buttons;
+            for (QAbstractButton *b : box->buttons())
+                buttons << b->text().remove(QLatin1Char('&'));
+            buttons.sort();
+            seen << QStringLiteral("buttons ") + buttons.join(QLatin1Char('|'));
+            seen << QStringLiteral("default ") + box->defaultButton()->text().remove(QLatin1Char('&'));
+            for (QAbstractButton *b : box->buttons())
+                if (b->text().remove(QLatin1Char('&')) == press)
+                    b->click();
+        });
+        QCOMPARE(int(MessageBoxes::instance().askQuestion(question)), answer);
+        QVERIFY(seen.contains(question.message));
+        QVERIFY(seen.contains(question.explanation));
+        QVERIFY(!seen.contains(QStringLiteral("live link")));
+        QVERIFY(seen.contains(QStringLiteral("buttons Cancel|Go to Website|OK")));
+        QVERIFY(seen.contains(QStringLiteral("default OK")));
+    }
+
+    // A name from a file can be megabytes long: each kind of box shows its
+    // text cut at 1,000 characters, never splitting a character, so that
+    // laying it out cannot stall the program.
+    void aLongTextIsShownCut_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("Yes/No question") << "yes/no";
+        QTest::newRow("notice") << "notice";
+        QTest::newRow("question") << "question";
+    }
+
+    void aLongTextIsShownCut()
+    {
+        QFETCH(QString, kind);
+        const QString text = QString(999, QLatin1Char('a')) + QStringLiteral("\U0001F600") + QString(20000, QLatin1Char('b'));
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QLabel *label : box->findChildren<QLabel *>())
+                if (label->text().startsWith(QLatin1Char('a')))
+                    shown = label->text();
+            box->buttons().first()->click();
+        });
+        if (kind == QLatin1String("yes/no")) {
+            MessageBoxes::instance().askYesNo(text, false);
+        } else if (kind == QLatin1String("notice")) {
+            MessageBoxes::instance().notice(text);
+        } else {
+            MessageBoxes::Question question;
+            question.message = text;
+            MessageBoxes::instance().askQuestion(question);
+        }
+        QCOMPARE(shown, text.left(1001));
+    }
+
+    // The desktop's opener hands the address to xdg-open without waiting for
+    // it; xdg-open missing or ending with an error means no program took
+    // the address, and the operator gets one notice naming it.
+    void linksReportAnAddressNoProgramTook_data()
+    {
+        QTest::addColumn<QString>("xdgOpen"); // the script's body; empty: no xdg-open at all
+        QTest::addColumn<int>("notices");
+        QTest::newRow("a program took it") << QStringLiteral("exit 0") << 0;
+        QTest::newRow("no program for it") << QStringLiteral("exit 3") << 1;
+        QTest::newRow("xdg-open failed") << QStringLiteral("exit 4") << 1;
+        QTest::newRow("xdg-open killed") << QStringLiteral("kill -9 $$") << 1;
+        QTest::newRow("no xdg-open, no browser") << QString() << 1;
+    }
+
+    void linksReportAnAddressNoProgramTook()
+    {
+        QFETCH(QString, xdgOpen);
+        QFETCH(int, notices);
+        QTemporaryDir bin;
+        const QString taken = bin.filePath(QStringLiteral("taken"));
+        if (!xdgOpen.isEmpty()) {
+            QFile script(bin.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n%2\n").arg(taken, xdgOpen).toUtf8());
+            script.close();
+            script.setPermissions(script.permissions() | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browser = qgetenv("BROWSER");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":/bin:/usr/bin");
+        qunsetenv("BROWSER");
+        qunsetenv("DEFAULT_BROWSER");
+        ScriptedMessageBoxes boxes;
+        MessageBoxes::setInstance(&boxes);
+
+        Links::open(Links::Address::WebSite);
+        const QString notice = Links::couldNotOpenText(QUrl(QStringLiteral(TARVELL_WEB_SITE)));
+        if (notices > 0)
+            QTRY_COMPARE(boxes.shown, QStringList{notice});
+        QTest::qWait(300); // and no second notice
+        QCOMPARE(boxes.shown.size(), notices);
+        if (!xdgOpen.isEmpty()) {
+            QFile argument(taken);
+            QVERIFY(argument.open(QIODevice::ReadOnly));
+            QCOMPARE(argument.readAll(), QByteArray(TARVELL_WEB_SITE));
+        }
+
+        MessageBoxes::setInstance(nullptr);
+        qputenv("PATH", path);
+        if (!browser.isEmpty())
+            qputenv("BROWSER", browser);
+    }
+};
+
+QTEST_MAIN(ServicesTest)
+#include "tst_services.moc"
