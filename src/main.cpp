@@ -1,5 +1,4 @@
 #include "app/app.h"
-#include "platform/menu_handlers.h"
 #include "platform/startup_probe.h"
 
 #include <QCommandLineParser>

@@ -13,7 +13,6 @@
 #include "menus/menubar1.h"
 #include "menus/menubar2.h"
 #include "platform/menu_handlers.h"
-#include "platform/menu_item.h"
 #include "printing/card_batch.h"
 #include "printing/help.h"
 #include "printing/manual_print.h"
