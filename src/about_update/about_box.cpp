@@ -1,13 +1,11 @@
 #include "about_update/about_box.h"
 
-#include "about_update/small_form.h"
 #include "core/update/version_facts.h"
+#include "platform/form_builder.h"
 #include "platform/label.h"
 #include "platform/links.h"
 #include "platform/push_button.h"
 #include "platform/single_instance.h"
-
-using SmallForm::LabelLook;
 
 AboutBox::AboutBox()
 {
@@ -28,7 +26,8 @@ AboutBox *AboutBox::existing()
 
 void AboutBox::Layout()
 {
-    SmallForm::fixedWindow(this, QStringLiteral("About..."), 276, 261);
+    setWindowTitle(QStringLiteral("About..."));
+    setFixedContentSize(276, 261);
 }
 
 void AboutBox::CreateControls()
@@ -40,18 +39,34 @@ void AboutBox::CreateControls()
 // neither.
 void AboutBox::_CreateControls0()
 {
-    QWidget *c = content();
-    m_PushButton1 = SmallForm::button(c, "PushButton1", {78, 180, 120, 21}, QStringLiteral("Email Author"), true);
-    m_StaticText2 = SmallForm::label(c, "StaticText2", {86, 85, 104, 87},
-                                     QStringLiteral("Developed by\nAdela Kovarik\n\nSr. Beta Tester\nTomas Brennick"),
-                                     LabelLook{.align = 1});
-    m_StaticText1 = SmallForm::label(c, "StaticText1", {20, 20, 236, 45}, QStringLiteral("Tarvell"),
-                                     LabelLook{.font = "Arial", .size = 30, .bold = true, .align = 1});
-    m_StaticText3 = SmallForm::label(c, "StaticText3", {97, 60, 56, 20}, QStringLiteral("Version:"),
-                                     LabelLook{.font = "Arial", .size = 12, .bold = true, .align = 0});
-    m_StaticText4 = SmallForm::label(c, "StaticText4", {145, 60, 34, 20}, QStringLiteral("4.3.0"),
-                                     LabelLook{.font = "Arial", .size = 12, .bold = true, .align = 2});
-    m_PushButton2 = SmallForm::button(c, "PushButton2", {78, 220, 120, 21}, QStringLiteral("Visit Web Site"), true);
+    FormBuilder form(this);
+    m_PushButton1 = form.button({.name = "PushButton1", .box = {78, 180, 120, 21}, .text = "Email Author"});
+    m_StaticText2 = form.label({.name = "StaticText2",
+                                .box = {86, 85, 104, 87},
+                                .text = "Developed by\nAdela Kovarik\n\nSr. Beta Tester\nTomas Brennick",
+                                .align = FormBuilder::Centred});
+    m_StaticText1 = form.label({.name = "StaticText1",
+                                .box = {20, 20, 236, 45},
+                                .text = "Tarvell",
+                                .font = "Arial",
+                                .size = 30,
+                                .bold = true,
+                                .align = FormBuilder::Centred});
+    m_StaticText3 = form.label({.name = "StaticText3",
+                                .box = {97, 60, 56, 20},
+                                .text = "Version:",
+                                .font = "Arial",
+                                .size = 12,
+                                .bold = true,
+                                .align = FormBuilder::Left});
+    m_StaticText4 = form.label({.name = "StaticText4",
+                                .box = {145, 60, 34, 20},
+                                .text = "4.3.0",
+                                .font = "Arial",
+                                .size = 12,
+                                .bold = true,
+                                .align = FormBuilder::Right});
+    m_PushButton2 = form.button({.name = "PushButton2", .box = {78, 220, 120, 21}, .text = "Visit Web Site"});
 
     m_PushButton1->Action = [this](PushButton *b) { PushButton1_Action(b); };
     m_PushButton2->Action = [this](PushButton *b) { PushButton2_Action(b); };

@@ -1,13 +1,11 @@
 #include "about_update/self_test.h"
 
-#include "about_update/small_form.h"
 #include "about_update/update_window.h"
 #include "core/update/version_facts.h"
+#include "platform/form_builder.h"
 #include "platform/label.h"
 #include "platform/push_button.h"
 #include "platform/single_instance.h"
-
-using SmallForm::LabelLook;
 
 selfTest::selfTest()
 {
@@ -28,7 +26,8 @@ selfTest *selfTest::existing()
 
 void selfTest::Layout()
 {
-    SmallForm::fixedWindow(this, QStringLiteral("Self Test"), 212, 103);
+    setWindowTitle(QStringLiteral("Self Test"));
+    setFixedContentSize(212, 103);
 }
 
 void selfTest::CreateControls()
@@ -40,13 +39,11 @@ void selfTest::CreateControls()
 // button, so Escape presses nothing.
 void selfTest::_CreateControls0()
 {
-    QWidget *c = content();
-    m_StaticText1 = SmallForm::label(c, "StaticText1", {38, 19, 67, 20}, QStringLiteral("Version:"),
-                                     LabelLook{.bold = true, .align = 0});
-    m_StaticText2 = SmallForm::label(c, "StaticText2", {99, 19, 76, 20}, QStringLiteral("1.1.0 UB"),
-                                     LabelLook{.bold = false, .align = 2});
-    m_PushButton1 =
-        SmallForm::button(c, "PushButton1", {28, 61, 157, 22}, QStringLiteral("Check for Updates"), true);
+    FormBuilder form(this);
+    m_StaticText1 = form.label({.name = "StaticText1", .box = {38, 19, 67, 20}, .text = "Version:", .bold = true});
+    m_StaticText2 = form.label(
+        {.name = "StaticText2", .box = {99, 19, 76, 20}, .text = "1.1.0 UB", .align = FormBuilder::Right});
+    m_PushButton1 = form.button({.name = "PushButton1", .box = {28, 61, 157, 22}, .text = "Check for Updates"});
     m_PushButton1->setDefaultButton(true);
 
     m_PushButton1->Action = [this](PushButton *b) { PushButton1_Action(b); };

@@ -1,10 +1,9 @@
 #include "about_update/update_window.h"
 
 #include "about_update/self_test.h"
-#include "about_update/small_form.h"
 #include "core/update/update_feed.h"
 #include "core/update/version_facts.h"
-#include "platform/control_style.h"
+#include "platform/form_builder.h"
 #include "platform/http_socket.h"
 #include "platform/label.h"
 #include "platform/links.h"
@@ -14,8 +13,6 @@
 
 #include <QPointer>
 #include <QProgressBar>
-
-using SmallForm::LabelLook;
 
 updateWindow::updateWindow()
 {
@@ -36,7 +33,8 @@ updateWindow *updateWindow::existing()
 
 void updateWindow::Layout()
 {
-    SmallForm::fixedWindow(this, QStringLiteral("Update"), 300, 120, true);
+    setWindowTitle(QStringLiteral("Update"));
+    setFixedContentSize(300, 120, true);
 }
 
 void updateWindow::CreateControls()
@@ -47,21 +45,18 @@ void updateWindow::CreateControls()
 // "Cancel" is both the default and the cancel button: Return and Escape press it.
 void updateWindow::_CreateControls0()
 {
-    QWidget *c = content();
-    m_StaticText1 = SmallForm::label(c, "StaticText1", {20, 19, 266, 20}, QStringLiteral("Checking for updates..."),
-                                     LabelLook{.font = "Arial", .size = 12, .bold = false, .align = 0});
+    FormBuilder form(this);
+    m_StaticText1 = form.label(
+        {.name = "StaticText1", .box = {20, 19, 266, 20}, .text = "Checking for updates...", .font = "Arial", .size = 12});
 
-    m_ProgressBar1 = new QProgressBar(c);
-    ControlStyle::setup(m_ProgressBar1, QStringLiteral("ProgressBar1"));
-    m_ProgressBar1->setGeometry(20, 46, 260, 12);
+    m_ProgressBar1 = form.control<QProgressBar>({.name = "ProgressBar1", .box = {20, 46, 260, 12}});
     m_ProgressBar1->setRange(0, 100);
     m_ProgressBar1->setValue(0);
     m_ProgressBar1->setTextVisible(false);
 
-    m_hp = new HttpSocket(this);
-    ControlStyle::setup(m_hp, QStringLiteral("hp"));
+    m_hp = form.part<HttpSocket>("hp");
 
-    m_PushButton1 = SmallForm::button(c, "PushButton1", {208, 80, 72, 20}, QStringLiteral("Cancel"), false);
+    m_PushButton1 = form.button({.name = "PushButton1", .box = {208, 80, 72, 20}, .text = "Cancel", .bold = false});
     m_PushButton1->setDefaultButton(true);
     m_PushButton1->setCancelButton(true);
 

@@ -4,8 +4,8 @@
 #include "core/files/game_pays_file.h"
 #include "core/game/module1.h"
 #include "core/game/pay_amount.h"
-#include "maintenance/form_parts.h"
 #include "platform/combo_box.h"
+#include "platform/form_builder.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/single_instance.h"
@@ -58,9 +58,11 @@ void GamePaysMaintenance::CreateControls()
 
 void GamePaysMaintenance::_CreateControls0()
 {
-    QWidget *c = content();
-    m_Wordwell = FormParts::list(c, QStringLiteral("Wordwell"), {20, 36, 92, 242}, {30, 70, 0});
-    m_StaticText1 = FormParts::label(c, QStringLiteral("StaticText1"), {20, 14, 92, 20}, QStringLiteral("Check to Use"), 1);
+    FormBuilder form(this, {.labels = {.bold = true}});
+    m_Wordwell =
+        form.listBox({.name = "Wordwell", .box = {20, 36, 92, 242}}, {.widths = {30, 70, 0}, .gridLines = true});
+    m_StaticText1 = form.label(
+        {.name = "StaticText1", .box = {20, 14, 92, 20}, .text = "Check to Use", .align = FormBuilder::Centred});
 
     m_Wordwell->Open = [this](ListBox *l) { Wordwell_Open(l); };
     m_Wordwell->CellAction = [this](ListBox *l, int row, int column) { Wordwell_CellAction(l, row, column); };

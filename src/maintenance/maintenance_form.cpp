@@ -1,10 +1,9 @@
 #include "maintenance/maintenance.h"
 
 #include "core/game/pattern_grid.h"
-#include "maintenance/form_parts.h"
 #include "platform/canvas.h"
 #include "platform/character_limit.h"
-#include "platform/control_style.h"
+#include "platform/form_builder.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/push_button.h"
@@ -18,29 +17,18 @@
 // its handlers last, so building the form runs none.
 
 namespace {
-using Place = FormParts::Place;
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
-
-// Grid square i: 40 by 40 pixels, 41 pixels apart, from 357,116.
-Rectangle *makeSpot(QWidget *parent, int i)
+// Labels in bold system type; the grid square i, 40 by 40 pixels, 41 pixels
+// apart from 357,116.
+FormBuilder patternForm(Maintenance *window)
 {
-    auto *spot = new Rectangle(parent);
-    ControlStyle::setup(spot, QStringLiteral("Spot"), i);
-    spot->setGeometry(357 + PatternGrid::Pitch * (i % 5), 116 + PatternGrid::Pitch * (i / 5), 40, 40);
-    spot->setFillColor(White);
-    spot->setBorderWidth(1);
-    spot->setTopLeftColor(Black);
-    spot->setBottomRightColor(Black);
-    return spot;
+    return FormBuilder(window, {.labels = {.bold = true}});
 }
 
-Canvas *makeCanvas(QWidget *parent, const QString &name, Place p)
+Rectangle *makeSpot(FormBuilder &form, int i)
 {
-    auto *canvas = new Canvas(parent);
-    ControlStyle::setup(canvas, name);
-    canvas->setGeometry(p.left, p.top, p.width, p.height);
-    return canvas;
+    return form.rectangle({.name = "Spot",
+                           .index = i,
+                           .box = {357 + PatternGrid::Pitch * (i % 5), 116 + PatternGrid::Pitch * (i / 5), 40, 40}});
 }
 } // namespace
 
@@ -60,23 +48,27 @@ void Maintenance::CreateControls()
 // The instruction, the list with its counts and heading, and the squares 0 to 22.
 void Maintenance::_CreateControls0()
 {
-    QWidget *c = content();
-    m_StaticText7 = FormParts::label(c, QStringLiteral("StaticText7"), {357, 43, 204, 50},
-                                     QStringLiteral("Double-click on a pattern in the table at left to see and edit it below."),
-                                     1, QStringLiteral("Helvetica Neue"));
+    FormBuilder form = patternForm(this);
+    m_StaticText7 = form.label(
+        {.name = "StaticText7",
+         .box = {357, 43, 204, 50},
+         .text = "Double-click on a pattern in the table at left to see and edit it below.",
+         .font = "Helvetica Neue",
+         .align = FormBuilder::Centred});
     m_StaticText7->setWordWrap(true);
-    m_Wordwell = FormParts::list(c, QStringLiteral("Wordwell"), {18, 43, 293, 386}, {10, 90, 0, 0});
+    m_Wordwell = form.listBox({.name = "Wordwell", .box = {18, 43, 293, 386}},
+                              {.widths = {10, 90, 0, 0}, .gridLines = true});
     m_Wordwell->setRowDragging(true);
-    m_StaticText1 = FormParts::label(c, QStringLiteral("StaticText1"), {40, 435, 198, 20},
-                                     QStringLiteral("Number of Checked Patterns:"), 0);
-    m_NumCkPat = FormParts::label(c, QStringLiteral("NumCkPat"), {250, 435, 35, 20}, QStringLiteral("88"), 1);
-    m_StaticText3 = FormParts::label(c, QStringLiteral("StaticText3"), {40, 460, 198, 20},
-                                     QStringLiteral("Number of Patterns:"), 0);
-    m_TotalPatterns = FormParts::label(c, QStringLiteral("TotalPatterns"), {250, 460, 35, 20}, QStringLiteral("88"), 1);
-    m_StaticText4 = FormParts::label(c, QStringLiteral("StaticText4"), {20, 20, 280, 20},
-                                     QStringLiteral("Check Patterns to Use"), 1);
+    m_StaticText1 =
+        form.label({.name = "StaticText1", .box = {40, 435, 198, 20}, .text = "Number of Checked Patterns:"});
+    m_NumCkPat = form.label({.name = "NumCkPat", .box = {250, 435, 35, 20}, .text = "88", .align = FormBuilder::Centred});
+    m_StaticText3 = form.label({.name = "StaticText3", .box = {40, 460, 198, 20}, .text = "Number of Patterns:"});
+    m_TotalPatterns =
+        form.label({.name = "TotalPatterns", .box = {250, 460, 35, 20}, .text = "88", .align = FormBuilder::Centred});
+    m_StaticText4 = form.label(
+        {.name = "StaticText4", .box = {20, 20, 280, 20}, .text = "Check Patterns to Use", .align = FormBuilder::Centred});
     for (int i = 0; i <= 22; ++i)
-        m_Spot[size_t(i)] = makeSpot(c, i);
+        m_Spot[size_t(i)] = makeSpot(form, i);
 
     m_Wordwell->Open = [this](ListBox *l) { Wordwell_Open(l); };
     m_Wordwell->CellAction = [this](ListBox *l, int row, int column) { Wordwell_CellAction(l, row, column); };
@@ -90,39 +82,39 @@ void Maintenance::_CreateControls0()
 // the working data beyond the edges, and the hot spot.
 void Maintenance::_CreateControls1()
 {
-    QWidget *c = content();
+    FormBuilder form = patternForm(this);
     for (int i = 23; i <= 24; ++i)
-        m_Spot[size_t(i)] = makeSpot(c, i);
-    m_Cover = makeCanvas(c, QStringLiteral("Cover"), {357, 116, 204, 204});
+        m_Spot[size_t(i)] = makeSpot(form, i);
+    m_Cover = form.control<Canvas>({.name = "Cover", .box = {357, 116, 204, 204}});
 
-    m_PatternName = new QLineEdit(c);
-    ControlStyle::setup(m_PatternName, QStringLiteral("PatternName"));
-    m_PatternName->setGeometry(343, 362, 231, 22);
-    ControlStyle::setTextFont(m_PatternName, QStringLiteral("System"));
+    m_PatternName = form.lineEdit({.name = "PatternName", .box = {343, 362, 231, 22}});
     m_PatternName->setValidator(new CharacterLimit(20, m_PatternName));
 
-    m_MyPattern = FormParts::label(c, QStringLiteral("MyPattern"), {343, 535, 231, 20}, QString(), 0);
-    m_ReplacePattern = FormParts::button(c, QStringLiteral("ReplacePattern"), {335, 412, 120, 20},
-                                         QStringLiteral("Replace Pattern"));
-    m_DeletePattern = FormParts::button(c, QStringLiteral("DeletePattern"), {462, 412, 120, 20},
-                                        QStringLiteral("Delete Pattern"));
-    m_StaticText14 = FormParts::label(c, QStringLiteral("StaticText14"), {335, 339, 247, 20},
-                                      QStringLiteral("Pattern Name (up to 20 characters)"), 1);
+    m_MyPattern = form.label({.name = "MyPattern", .box = {343, 535, 231, 20}});
+    m_ReplacePattern =
+        form.button({.name = "ReplacePattern", .box = {335, 412, 120, 20}, .text = "Replace Pattern"});
+    m_DeletePattern = form.button({.name = "DeletePattern", .box = {462, 412, 120, 20}, .text = "Delete Pattern"});
+    m_StaticText14 = form.label({.name = "StaticText14",
+                                 .box = {335, 339, 247, 20},
+                                 .text = "Pattern Name (up to 20 characters)",
+                                 .align = FormBuilder::Centred});
     m_StaticText14->setBuddy(m_PatternName);
-    m_UseDefaultPatterns = FormParts::button(c, QStringLiteral("UseDefaultPatterns"), {377, 524, 165, 20},
-                                             QStringLiteral("Use Default Patterns"));
-    m_InsertPattern = FormParts::button(c, QStringLiteral("InsertPattern"), {397, 460, 120, 20},
-                                        QStringLiteral("Insert Pattern"));
+    m_UseDefaultPatterns =
+        form.button({.name = "UseDefaultPatterns", .box = {377, 524, 165, 20}, .text = "Use Default Patterns"});
+    m_InsertPattern = form.button({.name = "InsertPattern", .box = {397, 460, 120, 20}, .text = "Insert Pattern"});
     const int rowTops[] = {123, 165, 207, 247, 289};
     const int dataTops[] = {123, 164, 207, 247, 289};
     for (int r = 0; r < 5; ++r)
-        m_RowCaption[size_t(r)] = FormParts::label(c, QStringLiteral("StaticText%1").arg(9 + r),
-                                                   {632, rowTops[r], 47, 20}, QStringLiteral("Row %1").arg(r + 1), 1);
+        m_RowCaption[size_t(r)] = form.label({.name = QStringLiteral("StaticText%1").arg(9 + r),
+                                              .box = {632, rowTops[r], 47, 20},
+                                              .text = QStringLiteral("Row %1").arg(r + 1),
+                                              .align = FormBuilder::Centred});
     for (int r = 0; r < 5; ++r)
-        m_MyData[size_t(r)] = FormParts::label(c, QStringLiteral("MyData%1").arg(r + 1), {688, dataTops[r], 57, 20},
-                                               QStringLiteral("10001"), 1);
-    m_EasterEgg = makeCanvas(c, QStringLiteral("EasterEgg"), {376, 52, 1, 1});
-
+        m_MyData[size_t(r)] = form.label({.name = QStringLiteral("MyData%1").arg(r + 1),
+                                          .box = {688, dataTops[r], 57, 20},
+                                          .text = "10001",
+                                          .align = FormBuilder::Centred});
+    m_EasterEgg = form.control<Canvas>({.name = "EasterEgg", .box = {376, 52, 1, 1}});
     m_Cover->MouseDown = [this](Canvas *s, int x, int y) { return Cover_MouseDown(s, x, y); };
     m_ReplacePattern->Action = [this](PushButton *b) { ReplacePattern_Action(b); };
     m_DeletePattern->Action = [this](PushButton *b) { DeletePattern_Action(b); };

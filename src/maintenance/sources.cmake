@@ -1,6 +1,5 @@
 list(APPEND TARVELL_UI_SOURCES
   ${_dir}/data_file_state.cpp
-  ${_dir}/form_parts.cpp
   ${_dir}/game_pays_maintenance.cpp
   ${_dir}/maintenance.cpp
   ${_dir}/maintenance_form.cpp

@@ -23,21 +23,12 @@ void MenuBar::append(MenuItem *menu)
 
 MenuItem *MenuBar::child(const QString &name) const
 {
-    for (MenuItem *menu : m_menus)
-        if (menu->name() == name)
-            return menu;
-    return nullptr;
+    return MenuItem::find(m_menus, name, MenuItem::Depth::Children);
 }
 
 MenuItem *MenuBar::lookup(const QString &name) const
 {
-    for (MenuItem *menu : m_menus) {
-        if (menu->name() == name)
-            return menu;
-        if (MenuItem *found = menu->lookup(name))
-            return found;
-    }
-    return nullptr;
+    return MenuItem::find(m_menus, name, MenuItem::Depth::AnyDepth);
 }
 
 void MenuBar::attachTo(QMainWindow *window)

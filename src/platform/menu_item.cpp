@@ -49,19 +49,22 @@ void MenuItem::append(MenuItem *item)
 
 MenuItem *MenuItem::child(const QString &name) const
 {
-    for (MenuItem *item : m_items)
-        if (item->name() == name)
-            return item;
-    return nullptr;
+    return find(m_items, name, Depth::Children);
 }
 
 MenuItem *MenuItem::lookup(const QString &name) const
 {
-    for (MenuItem *item : m_items) {
-        if (item->name() == name)
-            return item;
-        if (MenuItem *found = item->lookup(name))
-            return found;
+    return find(m_items, name, Depth::AnyDepth);
+}
+
+MenuItem *MenuItem::find(const QList<MenuItem *> &entries, const QString &name, Depth depth)
+{
+    for (MenuItem *entry : entries) {
+        if (entry->name() == name)
+            return entry;
+        if (depth == Depth::AnyDepth)
+            if (MenuItem *found = find(entry->m_items, name, depth))
+                return found;
     }
     return nullptr;
 }

@@ -27,10 +27,18 @@ public:
 
     // A menu: its items, in order.
     void append(MenuItem *item);
+    // The item of that name: one of this menu's own (child) or at any depth
+    // below them (lookup).
     MenuItem *child(const QString &name) const;
     MenuItem *lookup(const QString &name) const;
     const QList<MenuItem *> &items() const { return m_items; }
     QMenu *menu() const { return m_menu; }
+
+    // The look-up of a menu or a menu bar: the first of `entries` named
+    // `name`, or with AnyDepth, the first found searching each entry and then
+    // its items before the next entry.
+    enum class Depth { Children, AnyDepth };
+    static MenuItem *find(const QList<MenuItem *> &entries, const QString &name, Depth depth);
 
     static QKeySequence keySequence(const QString &shortcut);
 

@@ -1,7 +1,7 @@
 #include "printing/help.h"
 
 #include "menus/menubar2.h"
-#include "platform/control_style.h"
+#include "platform/form_builder.h"
 #include "platform/menu_handlers.h"
 #include "platform/menu_item.h"
 #include "platform/message_boxes.h"
@@ -115,20 +115,10 @@ void Help::CreateControls()
 
 void Help::_CreateControls0()
 {
-    QWidget *c = content();
-    m_TextArea1 = new TextArea(c);
-    ControlStyle::setup(m_TextArea1, QStringLiteral("TextArea1"));
-    m_TextArea1->setGeometry(20, 20, 506, 454);
-    m_TextArea1->setProperty("tabIndex", 0);
-    ControlStyle::setTextFont(m_TextArea1, QStringLiteral("System"));
-    m_TextArea1->setText(manualText());
-
-    m_PushButton1 = new PushButton(c);
-    ControlStyle::setup(m_PushButton1, QStringLiteral("PushButton1"));
+    FormBuilder form(this);
+    m_TextArea1 = form.textArea({.name = "TextArea1", .box = {20, 20, 506, 454}, .text = manualText(), .tabIndex = 0});
     // Beyond the window's right edge: never seen or clicked.
-    m_PushButton1->setGeometry(571, 476, 17, 18);
-    m_PushButton1->setProperty("tabIndex", 1);
-    ControlStyle::setTextFont(m_PushButton1, QStringLiteral("System"));
+    m_PushButton1 = form.button({.name = "PushButton1", .box = {571, 476, 17, 18}, .bold = false, .tabIndex = 1});
 
     m_PushButton1->Action = [this](PushButton *b) { PushButton1_Action(b); };
 }

@@ -71,6 +71,12 @@ private slots:
         QCOMPARE(bar->lookup(QStringLiteral("HelpMenu"))->text(), QStringLiteral("TVL Help"));
         QVERIFY(!bar->child(QStringLiteral("FontColorBlue")));
         QVERIFY(!bar->lookup(QStringLiteral("NoSuchItem")));
+        // A menu finds its own items, and nothing of another menu.
+        const MenuItem *fontColor = bar->child(QStringLiteral("FontColorMenu"));
+        QCOMPARE(fontColor->child(QStringLiteral("FontColorBlue")), bar->lookup(QStringLiteral("FontColorBlue")));
+        QCOMPARE(fontColor->lookup(QStringLiteral("FontColorGreen"))->text(), QStringLiteral("Green"));
+        QVERIFY(!fontColor->child(QStringLiteral("HelpMenu")));
+        QVERIFY(!fontColor->lookup(QStringLiteral("Helpshow")));
         for (const MenuItem *menu : bar->menus())
             for (const MenuItem *item : menu->items())
                 QVERIFY2(!item->isChecked(), qPrintable(item->name()));
