@@ -13,7 +13,7 @@ TestEnvironment::TestEnvironment()
     Speech::setInstance(&speech);
     HotKeys::setInstance(&hotKeys);
     Keyboard::setInstance(&keyboard);
-    Shuffle::setSeedForTesting(20261212);
+    Shuffle::setSource(&random);
     Timer::setManualForTesting(true);
 }
 
@@ -23,7 +23,7 @@ TestEnvironment::~TestEnvironment()
     Speech::setInstance(nullptr);
     HotKeys::setInstance(nullptr);
     Keyboard::setInstance(nullptr);
-    Shuffle::useSystemGenerator();
+    Shuffle::setSource(nullptr);
     Timer::setManualForTesting(false);
     if (m_oldConfigHome.isEmpty())
         qunsetenv("XDG_CONFIG_HOME");

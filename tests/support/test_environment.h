@@ -4,6 +4,7 @@
 #include "platform/keyboard.h"
 #include "platform/message_boxes.h"
 #include "platform/speech.h"
+#include "support/fixed_seed_generator.h"
 #include "support/link_recorder.h"
 #include "support/pdf_print_target.h"
 
@@ -28,6 +29,7 @@ public:
     RecordingSpeech speech;
     FakeHotKeys hotKeys;
     FakeKeyboard keyboard;
+    FixedSeedGenerator random{20261212};
     PdfPrintTarget printer;
     LinkRecorder links;
 
