@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "support/child_process.h"
 #include "support/fixed_seed_generator.h"
+#include "support/manual_timers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,7 +74,7 @@ struct Voice
                      return engine;
                  })
     {
-        Timer::setManualForTesting(true);
+        Timer::setDriver(&timers);
         MessageBoxes::setInstance(&boxes);
         previousHandler = qInstallMessageHandler(captureSpeechLog);
         logged.clear();
@@ -82,7 +83,7 @@ struct Voice
     {
         qInstallMessageHandler(previousHandler);
         MessageBoxes::setInstance(nullptr);
-        Timer::setManualForTesting(false);
+        Timer::setDriver(nullptr);
     }
 
     // The engine made last, once the start timer has run.
@@ -108,6 +109,7 @@ struct Voice
     }
 
     ScriptedMessageBoxes boxes;
+    ManualTimers timers;
     QList<QPointer<FakeEngine>> made;
     SystemSpeech speech;
     QtMessageHandler previousHandler = nullptr;

@@ -14,7 +14,7 @@ TestEnvironment::TestEnvironment()
     HotKeys::setInstance(&hotKeys);
     Keyboard::setInstance(&keyboard);
     Shuffle::setSource(&random);
-    Timer::setManualForTesting(true);
+    Timer::setDriver(&timers);
 }
 
 TestEnvironment::~TestEnvironment()
@@ -24,7 +24,7 @@ TestEnvironment::~TestEnvironment()
     HotKeys::setInstance(nullptr);
     Keyboard::setInstance(nullptr);
     Shuffle::setSource(nullptr);
-    Timer::setManualForTesting(false);
+    Timer::setDriver(nullptr);
     if (m_oldConfigHome.isEmpty())
         qunsetenv("XDG_CONFIG_HOME");
     else

@@ -6,6 +6,7 @@
 #include "platform/speech.h"
 #include "support/fixed_seed_generator.h"
 #include "support/link_recorder.h"
+#include "support/manual_timers.h"
 #include "support/pdf_print_target.h"
 
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@ public:
     FakeHotKeys hotKeys;
     FakeKeyboard keyboard;
     FixedSeedGenerator random{20261212};
+    ManualTimers timers;
     PdfPrintTarget printer;
     LinkRecorder links;
 
