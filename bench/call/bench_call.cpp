@@ -20,6 +20,7 @@
 #include "platform/speech.h"
 #include "platform/timer.h"
 #include "resize/didevizuvav.h"
+#include "support/manual_clock.h"
 #include "support/manual_timers.h"
 
 #include <QCoreApplication>

@@ -11,6 +11,8 @@
 #include "support/child_process.h"
 #include "support/fixed_seed_generator.h"
 #include "support/manual_timers.h"
+#include "support/recording_speech.h"
+#include "support/scripted_message_boxes.h"
 
 #include <QApplication>
 #include <QDir>
