@@ -7,9 +7,9 @@
 // values.
 #include "app/app.h"
 #include "core/game/module1.h"
-#include "platform/hot_keys.h"
-#include "platform/message_boxes.h"
-#include "platform/speech.h"
+#include "support/fake_hot_keys.h"
+#include "support/recording_speech.h"
+#include "support/scripted_message_boxes.h"
 
 #include <QTemporaryDir>
 

@@ -1,2 +1,2 @@
 add_executable(bench_call ${_dir}/bench_call.cpp)
-target_link_libraries(bench_call PRIVATE tarvell_ui)
+target_link_libraries(bench_call PRIVATE tarvell_test_support)

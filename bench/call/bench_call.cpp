@@ -20,6 +20,8 @@
 #include "platform/speech.h"
 #include "platform/timer.h"
 #include "resize/didevizuvav.h"
+#include "support/manual_clock.h"
+#include "support/manual_timers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -96,7 +98,8 @@ int main(int argc, char **argv)
     const int games = argc > 2 ? std::max(1, atoi(argv[2])) : 1000;
 
     QLoggingCategory::setFilterRules(QStringLiteral("tarvell.speech.info=false"));
-    Timer::setManualForTesting(true);
+    ManualTimers timers;
+    Timer::setDriver(&timers);
     Operator hall;
     MessageBoxes::setInstance(&hall);
     Silence voice;
@@ -169,6 +172,7 @@ int main(int argc, char **argv)
     std::printf("memory (resident): %lld KiB before, %lld KiB after, growth %lld KiB\n", before, after, after - before);
 
     Clock::setInstance(nullptr);
+    Timer::setDriver(nullptr);
     delete w;
     return wrong == 0 ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include "platform/speech.h"
 #include "resize/didevizuvav.h"
 #include "resize/rescale/list_row_height.h"
+#include "support/manual_clock.h"
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>

@@ -242,24 +242,3 @@ void HotKeys::setInstance(HotKeys *keys)
 {
     Seam<HotKeys>::install(keys);
 }
-
-bool FakeHotKeys::grab(int id, int key, Qt::KeyboardModifiers modifiers)
-{
-    grabs.append({id, key, modifiers});
-    if (refuse)
-        return false;
-    if (!held.contains(id))
-        held.append(id);
-    return true;
-}
-
-void FakeHotKeys::release(int id)
-{
-    if (held.removeAll(id) > 0)
-        releases.append(id);
-}
-
-bool FakeHotKeys::isHeld(int id) const
-{
-    return held.contains(id);
-}

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <functional>
 
 // Keys the program takes from the system for a while, so that a press
 // reaches it whatever window is in front. Production grabs them on the X11
 // root window (with the Caps Lock and Num Lock variants); without an X11
-// display (Wayland, offscreen) every grab is refused. Tests use FakeHotKeys.
+// display (Wayland, offscreen) every grab is refused. Tests install keys
+// they press themselves.
 class HotKeys : public QObject
 {
     Q_OBJECT
@@ -31,29 +31,4 @@ public:
 
 protected:
     void deliver(int id);
-};
-
-// Holds what it is asked to and presses keys on request.
-class FakeHotKeys : public HotKeys
-{
-    Q_OBJECT
-public:
-    using HotKeys::HotKeys;
-    bool grab(int id, int key, Qt::KeyboardModifiers modifiers) override;
-    void release(int id) override;
-    // A press of the key of id, held or not (the handler decides what it does).
-    void press(int id) { deliver(id); }
-
-    bool isHeld(int id) const;
-
-    struct Grab
-    {
-        int id;
-        int key;
-        Qt::KeyboardModifiers modifiers;
-    };
-    QList<Grab> grabs;   // every grab asked for, refused ones too
-    QList<int> releases; // every release of a held key, in order
-    QList<int> held;
-    bool refuse = false; // refuse every grab, as another program holding the keys would
 };

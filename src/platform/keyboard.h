@@ -1,7 +1,7 @@
 #pragma once
 
 // The keyboard's state at this moment. Production asks the window system;
-// tests install a FakeKeyboard.
+// tests install a keyboard of their own.
 class Keyboard
 {
 public:
@@ -12,11 +12,4 @@ public:
     static Keyboard &instance();
     // Installs a keyboard (tests); nullptr goes back to the system's.
     static void setInstance(Keyboard *keyboard);
-};
-
-class FakeKeyboard : public Keyboard
-{
-public:
-    bool shiftHeld() const override { return shift; }
-    bool shift = false;
 };

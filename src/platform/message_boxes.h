@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 // Questions and notices to the operator. Production shows QMessageBox with
-// the caution icon; tests install a ScriptedMessageBoxes.
+// the caution icon; tests install boxes that answer from a script.
 class MessageBoxes
 {
 public:
@@ -41,36 +39,4 @@ public:
 
     static MessageBoxes &instance();
     static void setInstance(MessageBoxes *boxes);
-};
-
-// Answers from queues (No, or Cancel, when they run dry) and keeps a record of
-// everything shown.
-class ScriptedMessageBoxes : public MessageBoxes
-{
-public:
-    enum class Kind { YesNo, Notice, Question, Inform };
-    struct Record
-    {
-        Kind kind;
-        QString text;
-        bool yesIsDefault = false; // Yes/No questions only
-    };
-
-    bool askYesNo(const QString &text, bool yesIsDefault) override;
-    void notice(const QString &text) override;
-    void inform(const QString &text) override;
-    Answer askQuestion(const Question &question) override;
-    void beep() override { ++beeps; }
-
-    void queueAnswer(bool yes) { m_answers.append(yes); }
-    void queueQuestion(Answer answer) { m_questionAnswers.append(answer); }
-
-    QStringList shown;        // every text shown, in order (a question's message)
-    QList<Record> records;    // the same, with the kind of box and its default
-    QList<Question> questions;
-    int beeps = 0;
-
-private:
-    QList<bool> m_answers;
-    QList<Answer> m_questionAnswers;
 };

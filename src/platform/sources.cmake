@@ -35,5 +35,6 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/text_to_speech_engine.cpp
   ${_dir}/text_to_speech_worker.cpp
   ${_dir}/timer.cpp
+  ${_dir}/timer_driver.cpp
   ${_dir}/window.cpp
 )

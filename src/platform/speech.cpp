@@ -34,11 +34,3 @@ void Speech::setInstance(Speech *speech)
 {
     Seam<Speech>::install(speech);
 }
-
-QStringList RecordingSpeech::texts() const
-{
-    QStringList list;
-    for (const auto &entry : spoken)
-        list.append(entry.first);
-    return list;
-}

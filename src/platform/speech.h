@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QList>
 #include <QLoggingCategory>
-#include <QPair>
 #include <QString>
 
 Q_DECLARE_LOGGING_CATEGORY(lcSpeech)
@@ -28,18 +26,4 @@ public:
 
 protected:
     virtual void say(const QString &text, bool interrupt) = 0;
-};
-
-// Keeps what would have been spoken.
-class RecordingSpeech : public Speech
-{
-public:
-    QList<QPair<QString, bool>> spoken;
-    int triesAgain = 0;
-    QStringList texts() const;
-
-    void tryAgain() override { ++triesAgain; }
-
-protected:
-    void say(const QString &text, bool interrupt) override { spoken.append({text, interrupt}); }
 };

@@ -1,24 +1,26 @@
 #include "platform/timer.h"
 
+#include "core/system/seam.h"
 #include "platform/handler.h"
 
 #include <QPointer>
 
 namespace {
-bool manual = false;
-
 QList<QPointer<Timer>> &allTimers()
 {
     static QList<QPointer<Timer>> timers;
     return timers;
+}
+
+TimerDriver &driver()
+{
+    return Seam<TimerDriver>::get(TimerDriver::system());
 }
 } // namespace
 
 Timer::Timer(QObject *parent)
     : QObject(parent)
 {
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &Timer::fired);
     allTimers().removeAll(QPointer<Timer>());
     allTimers().append(this);
 }
@@ -32,17 +34,19 @@ void Timer::setMode(Mode mode)
 void Timer::setPeriod(int ms)
 {
     m_period = ms;
-    if (m_timer.isActive())
-        m_timer.start(m_period);
+    if (m_mode != Off)
+        restart();
 }
 
 void Timer::restart()
 {
-    m_timer.stop();
-    if (m_mode == Off || manual)
+    if (m_countdown)
+        m_countdown->stop();
+    if (m_mode == Off)
         return;
-    m_timer.setSingleShot(m_mode == Single);
-    m_timer.start(m_period);
+    if (!m_countdown)
+        m_countdown = driver().countdown([this] { fired(); });
+    m_countdown->start(m_period, m_mode == Single);
 }
 
 void Timer::fire()
@@ -55,17 +59,19 @@ void Timer::fired()
 {
     if (m_mode == Single) {
         m_mode = Off;
-        m_timer.stop();
+        if (m_countdown)
+            m_countdown->stop();
     }
     Handler::run(Action, this);
 }
 
-void Timer::setManualForTesting(bool on)
+void Timer::setDriver(TimerDriver *newDriver)
 {
-    if (manual == on)
-        return;
-    manual = on;
-    for (const QPointer<Timer> &timer : allTimers())
-        if (timer)
+    Seam<TimerDriver>::install(newDriver);
+    for (const QPointer<Timer> &timer : allTimers()) {
+        if (timer) {
+            timer->m_countdown.reset();
             timer->restart();
+        }
+    }
 }

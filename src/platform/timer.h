@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/timer_driver.h"
+
 #include <QObject>
-#include <QTimer>
 #include <functional>
+#include <memory>
 
 // A timer of the form: off, single shot or repeating. Setting the mode to
 // single or repeating starts it afresh; a single shot turns itself off when it
 // fires. Setting the period does not start a timer (a running one starts its
-// period anew).
-//
-// In manual mode (tests) no timer runs by itself: a timer that is not off
-// runs its handler only when fire() is called.
+// period anew). What counts its time is the installed TimerDriver: real time
+// in the program.
 class Timer : public QObject
 {
     Q_OBJECT
@@ -31,15 +31,15 @@ public:
     // Fires the timer now, as if its period had run out; nothing when it is off.
     void fire();
 
-    // Test hook: from now on no timer counts real time (or every timer does
-    // again); timers already started stop or start counting accordingly.
-    static void setManualForTesting(bool manual);
+    // Installs what counts the timers' time (tests); nullptr goes back to real
+    // time. Every timer that is on starts its period afresh on the new driver.
+    static void setDriver(TimerDriver *driver);
 
 private:
     void fired();
     void restart();
 
-    QTimer m_timer;
+    std::unique_ptr<TimerDriver::Countdown> m_countdown; // made when the timer first starts
     Mode m_mode = Off;
     int m_period = 1000;
 };

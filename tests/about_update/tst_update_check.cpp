@@ -2,12 +2,12 @@
 #include "about_update/update_window.h"
 #include "app/app.h"
 #include "build_settings.h"
-#include "core/update/update_feed.h"
 #include "platform/http_socket.h"
 #include "platform/label.h"
 #include "platform/push_button.h"
 #include "platform/timer.h"
 #include "support/feed_server.h"
+#include "support/fixed_update_host.h"
 #include "support/test_environment.h"
 
 #include <QNetworkReply>
@@ -67,6 +67,7 @@ class UpdateCheckTest : public QObject
 
     TestEnvironment *env = nullptr;
     FeedServer *server = nullptr;
+    FixedUpdateHost *host = nullptr;
 
     // The check as the operator saw it: the beep, the boxes, the addresses
     // opened, and whether the update window is still open.
@@ -109,14 +110,14 @@ private slots:
     {
         env = new TestEnvironment;
         server = new FeedServer;
-        UpdateFeed::setHostForTesting(server->host());
+        host = new FixedUpdateHost(server->host());
     }
 
     void cleanup()
     {
         for (Window *window : Window::openWindows())
             window->close();
-        UpdateFeed::setHostForTesting(QUrl());
+        delete host;
         delete server;
         delete env;
     }

@@ -10,6 +10,7 @@
 #include "platform/slider.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "support/manual_timers.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -38,11 +39,12 @@ struct Fixture
     ComboBox *choice = new ComboBox(window.content());
     QPlainTextEdit *textArea = new QPlainTextEdit(window.content());
     Timer *timer = new Timer(&window);
+    ManualTimers timers;
     bool cellTakes = true;
 
     Fixture()
     {
-        Timer::setManualForTesting(true);
+        Timer::setDriver(&timers);
         check->setText(QStringLiteral("Check"));
         check->setGeometry(10, 10, 100, 20);
         group->setGeometry(10, 40, 200, 30);
@@ -85,7 +87,7 @@ struct Fixture
         window.show();
         window.activateWindow();
     }
-    ~Fixture() { Timer::setManualForTesting(false); }
+    ~Fixture() { Timer::setDriver(nullptr); }
 
     void pressReturn() { QTest::keyClick(check, Qt::Key_Return); }
     void noteCombo(ComboBox *box)

@@ -9,6 +9,10 @@
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "support/child_process.h"
+#include "support/fixed_seed_generator.h"
+#include "support/manual_timers.h"
+#include "support/recording_speech.h"
+#include "support/scripted_message_boxes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,7 +76,7 @@ struct Voice
                      return engine;
                  })
     {
-        Timer::setManualForTesting(true);
+        Timer::setDriver(&timers);
         MessageBoxes::setInstance(&boxes);
         previousHandler = qInstallMessageHandler(captureSpeechLog);
         logged.clear();
@@ -81,7 +85,7 @@ struct Voice
     {
         qInstallMessageHandler(previousHandler);
         MessageBoxes::setInstance(nullptr);
-        Timer::setManualForTesting(false);
+        Timer::setDriver(nullptr);
     }
 
     // The engine made last, once the start timer has run.
@@ -107,6 +111,7 @@ struct Voice
     }
 
     ScriptedMessageBoxes boxes;
+    ManualTimers timers;
     QList<QPointer<FakeEngine>> made;
     SystemSpeech speech;
     QtMessageHandler previousHandler = nullptr;
@@ -123,7 +128,7 @@ class ServicesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Shuffle::useSystemGenerator(); }
+    void cleanup() { Shuffle::setSource(nullptr); }
 
     void shuffleKeepsEveryValueOnce()
     {
@@ -145,7 +150,8 @@ private slots:
     // favours some orders (swapping with any position, say) fails this.
     void shuffleGivesEveryOrderEquallyOften()
     {
-        Shuffle::setSeedForTesting(1);
+        FixedSeedGenerator seeded(1);
+        Shuffle::setSource(&seeded);
         QHash<QList<int>, int> seen;
         const int runs = 60000;
         for (int i = 0; i < runs; ++i) {
@@ -167,12 +173,13 @@ private slots:
         for (int i = 0; i < 75; ++i)
             a << i;
         b = c = a;
-        Shuffle::setSeedForTesting(42);
+        FixedSeedGenerator seeded(42);
+        Shuffle::setSource(&seeded);
         Shuffle::shuffle(a);
-        Shuffle::setSeedForTesting(42);
+        seeded.reseed(42);
         Shuffle::shuffle(b);
         QCOMPARE(a, b);
-        Shuffle::useSystemGenerator();
+        Shuffle::setSource(nullptr);
         Shuffle::shuffle(c);
         QVERIFY(c != a);
     }

@@ -2,7 +2,6 @@
 #include "core/game/card_numbers.h"
 #include "core/game/card_sheet.h"
 #include "core/game/module1.h"
-#include "core/system/shuffle.h"
 #include "main_window/window1.h"
 #include "menus/menubar1.h"
 #include "platform/menu_item.h"
@@ -191,9 +190,9 @@ private slots:
     // where it belongs.
     void cardsShowTheirSheetsShuffles()
     {
-        Shuffle::setSeedForTesting(4242);
+        m_env->random.reseed(4242);
         App::instance()->BingoPrint();
-        Shuffle::setSeedForTesting(4242);
+        m_env->random.reseed(4242);
         const CardSheet expected = CardSheet::draw();
         const auto cards = cardsOf(readPdfWords(m_env->printer.outputPath).value(0));
         for (int card = 0; card < 4; ++card) {

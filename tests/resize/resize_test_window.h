@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/system/clock.h"
 #include "platform/control_style.h"
 #include "platform/window.h"
 #include "resize/didevizuvav.h"
+#include "support/manual_clock.h"
 
 #include <QWidget>
 

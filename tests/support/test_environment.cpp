@@ -13,8 +13,8 @@ TestEnvironment::TestEnvironment()
     Speech::setInstance(&speech);
     HotKeys::setInstance(&hotKeys);
     Keyboard::setInstance(&keyboard);
-    Shuffle::setSeedForTesting(20261212);
-    Timer::setManualForTesting(true);
+    Shuffle::setSource(&random);
+    Timer::setDriver(&timers);
 }
 
 TestEnvironment::~TestEnvironment()
@@ -23,8 +23,8 @@ TestEnvironment::~TestEnvironment()
     Speech::setInstance(nullptr);
     HotKeys::setInstance(nullptr);
     Keyboard::setInstance(nullptr);
-    Shuffle::useSystemGenerator();
-    Timer::setManualForTesting(false);
+    Shuffle::setSource(nullptr);
+    Timer::setDriver(nullptr);
     if (m_oldConfigHome.isEmpty())
         qunsetenv("XDG_CONFIG_HOME");
     else

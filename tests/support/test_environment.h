@@ -1,11 +1,13 @@
 #pragma once
 
-#include "platform/hot_keys.h"
-#include "platform/keyboard.h"
-#include "platform/message_boxes.h"
-#include "platform/speech.h"
+#include "support/fake_hot_keys.h"
+#include "support/fake_keyboard.h"
+#include "support/fixed_seed_generator.h"
 #include "support/link_recorder.h"
+#include "support/manual_timers.h"
 #include "support/pdf_print_target.h"
+#include "support/recording_speech.h"
+#include "support/scripted_message_boxes.h"
 
 #include <QTemporaryDir>
 
@@ -28,6 +30,8 @@ public:
     RecordingSpeech speech;
     FakeHotKeys hotKeys;
     FakeKeyboard keyboard;
+    FixedSeedGenerator random{20261212};
+    ManualTimers timers;
     PdfPrintTarget printer;
     LinkRecorder links;
 

@@ -15,15 +15,3 @@ public:
     // Installs a clock (tests); nullptr goes back to the system clock.
     static void setInstance(Clock *clock);
 };
-
-// A clock that moves only when told to.
-class ManualClock : public Clock
-{
-public:
-    qint64 msecs() const override { return m_ticks * 1000 / 60; }
-    qint64 ticks() const override { return m_ticks; }
-    void advanceTicks(qint64 ticks) { m_ticks += ticks; }
-
-private:
-    qint64 m_ticks = 0;
-};

@@ -1,19 +1,20 @@
 #include "core/system/shuffle.h"
 
+#include "core/system/seam.h"
+
 #include <QRandomGenerator>
-#include <optional>
 
 namespace {
-std::optional<QRandomGenerator> &seeded()
+class SystemSource : public Shuffle::Source
 {
-    static std::optional<QRandomGenerator> generator;
-    return generator;
-}
+public:
+    quint32 generate() override { return QRandomGenerator::system()->generate(); }
+};
 
 quint32 draw32()
 {
-    auto &gen = seeded();
-    return gen ? gen->generate() : QRandomGenerator::system()->generate();
+    static SystemSource system;
+    return Seam<Shuffle::Source>::get(system).generate();
 }
 } // namespace
 
@@ -38,12 +39,7 @@ void Shuffle::shuffle(QList<int> &values)
     }
 }
 
-void Shuffle::setSeedForTesting(quint32 seed)
+void Shuffle::setSource(Source *source)
 {
-    seeded().emplace(seed);
-}
-
-void Shuffle::useSystemGenerator()
-{
-    seeded().reset();
+    Seam<Shuffle::Source>::install(source);
 }

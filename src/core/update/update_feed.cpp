@@ -1,30 +1,17 @@
 #include "core/update/update_feed.h"
 
-#include "build_settings.h"
+#include "core/update/update_host.h"
 
 #include <QStringList>
 
 #include <algorithm>
 
-namespace {
-QUrl &hostForTesting()
-{
-    static QUrl host;
-    return host;
-}
-} // namespace
-
 QUrl UpdateFeed::address()
 {
-    QString host = hostForTesting().isEmpty() ? QStringLiteral(TARVELL_UPDATE_HOST) : hostForTesting().toString();
+    QString host = UpdateHost::instance().host();
     while (host.endsWith(QLatin1Char('/')))
         host.chop(1);
     return QUrl(host + QStringLiteral("/Updates/tarvell.xml"));
-}
-
-void UpdateFeed::setHostForTesting(const QUrl &host)
-{
-    hostForTesting() = host;
 }
 
 QString UpdateFeed::startTag(const QString &name)

@@ -14,12 +14,8 @@ public:
     // Shown as the code when the feed names no version.
     static constexpr int NoVersion = -1;
 
-    // The feed's full address: the update host the program was built with
-    // (or the one a test has set) and the feed's path.
+    // The feed's full address: the update host (UpdateHost) and the feed's path.
     static QUrl address();
-    // Points the check at another host (tests); an empty URL goes back to the
-    // build's.
-    static void setHostForTesting(const QUrl &host);
 
     static QString startTag(const QString &name);
     static QString endTag(const QString &name);

@@ -1,4 +1,5 @@
 #include "core/system/shuffle.h"
+#include "support/fixed_seed_generator.h"
 #include "core/game/card_numbers.h"
 #include "core/game/card_sheet.h"
 
@@ -13,7 +14,7 @@ class CardNumbersTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Shuffle::useSystemGenerator(); }
+    void cleanup() { Shuffle::setSource(nullptr); }
 
     void numbering_data()
     {
@@ -80,9 +81,10 @@ private slots:
     void sheetShufflesInThePrintedOrder()
     {
         const int order[5][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3}};
-        Shuffle::setSeedForTesting(77);
+        FixedSeedGenerator seeded(77);
+        Shuffle::setSource(&seeded);
         const CardSheet sheet = CardSheet::draw();
-        Shuffle::setSeedForTesting(77);
+        seeded.reseed(77);
         for (int column = 0; column < 5; ++column) {
             for (int card : order[column]) {
                 QList<int> pool;

@@ -5,6 +5,7 @@
 #include "core/game/skip_analysis.h"
 #include "core/game/winning_patterns.h"
 #include "core/system/shuffle.h"
+#include "support/fixed_seed_generator.h"
 
 #include <QTest>
 #include <algorithm>
@@ -33,9 +34,15 @@ class EngineCoreTest : public QObject
 {
     Q_OBJECT
 
+    FixedSeedGenerator m_random{7};
+
 private slots:
-    void init() { Shuffle::setSeedForTesting(7); }
-    void cleanup() { Shuffle::useSystemGenerator(); }
+    void init()
+    {
+        m_random.reseed(7);
+        Shuffle::setSource(&m_random);
+    }
+    void cleanup() { Shuffle::setSource(nullptr); }
 
     void callTexts_data()
     {

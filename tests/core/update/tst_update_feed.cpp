@@ -1,4 +1,5 @@
 #include "core/update/update_feed.h"
+#include "support/fixed_update_host.h"
 
 #include <QTest>
 
@@ -96,9 +97,10 @@ private slots:
                 || UpdateFeed::address().host() == QLatin1String("127.0.0.1")
                 || UpdateFeed::address().host() == QLatin1String("::1")
                 || UpdateFeed::address().host() == QLatin1String("localhost"));
-        UpdateFeed::setHostForTesting(QUrl(QStringLiteral("http://127.0.0.1:4711/")));
-        QCOMPARE(UpdateFeed::address(), QUrl(QStringLiteral("http://127.0.0.1:4711/Updates/tarvell.xml")));
-        UpdateFeed::setHostForTesting(QUrl());
+        {
+            FixedUpdateHost host(QUrl(QStringLiteral("http://127.0.0.1:4711/")));
+            QCOMPARE(UpdateFeed::address(), QUrl(QStringLiteral("http://127.0.0.1:4711/Updates/tarvell.xml")));
+        }
         QVERIFY(UpdateFeed::address().port() != 4711);
     }
 };

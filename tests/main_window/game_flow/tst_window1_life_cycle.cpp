@@ -4,6 +4,7 @@
 #include "platform/push_button.h"
 #include "platform/timer.h"
 #include "resize/didevizuvav.h"
+#include "support/manual_clock.h"
 #include "support/test_environment.h"
 
 #include <QGuiApplication>
