@@ -292,6 +292,12 @@ private:
     void stopCalling();
     // The draw of GetNumber; false when the deck had nothing left to call.
     bool drawNumber();
+    // One more number called: the count goes up and shows it.
+    void countCall();
+    // The cool-down after a manual call: Get Number and Call Back wait for Timer3.
+    void startManualCoolDown();
+    // The end of a manual or click game: Get Number off, Clear Game the default button.
+    void endManualCalling();
     // The count's read-out says the game is over: 75 called (37 in an even
     // game, 38 in an odd one), or empty after the deck ran out.
     bool countEndsGame() const;
@@ -304,8 +310,24 @@ private:
     void announce(const CallTexts &texts);
     // Start Game ready for the next game, nothing called yet.
     void showReadyForNextGame();
+    // The count of the next game: 1 when the checked Wild No has a wild number, else 0.
+    void resetCount();
     // The controls that click mode takes away (on) or gives back (off).
     void setClickModeControls(bool on);
+    // The Bonanza set-up: armed (the box checked), disarmed (unchecked),
+    // started by Start Game (numbers called silently, one a second), ended
+    // by the draw that reaches its size (paused in Auto, Get Number ready in
+    // Manual).
+    void armBonanzaSetUp();
+    void disarmBonanzaSetUp();
+    void startBonanzaSetUp();
+    void endBonanzaSetUp();
+    // The speed slider and its read-out at the normal rate, usable or not.
+    void showNormalSpeed(bool adjustable);
+    // No even or odd game: both boxes unchecked (their handlers run) and disabled.
+    void ruleOutParityGames();
+    // The end of a Zippy run: the controls it took back, a fresh deck.
+    void endZippyRun();
     // The standard deck of the wild number's run, with the count of entries.
     void buildStandardDeck();
     // The deck of an even or odd game; quietly: without the parity notice
@@ -325,6 +347,54 @@ private:
     // Before a number is called by Get Number or a click: each reminder whose
     // choice is missing and that has not had a No yet.
     bool remindBeforeCall();
+    // Before Start Game starts a game (not the Bonanza set-up).
+    bool remindBeforeStart();
+
+    // The situations of a game, as Start Game, Pause Bingo / Continue and
+    // Clear Game set them up (the Bonanza set-up's own are with the calling).
+    //
+    // What an earlier game or run left running ends: a call back, the
+    // cool-downs of Get Number and of a pause.
+    void stopLeftoversOfLastGame();
+    // A game has started, in either mode: the choices of the game locked,
+    // Pause Bingo shown, Start Game, Clear Game, Speedy and Bonanza disabled.
+    void showGameStarted();
+    // Calling manually: Get Number shown, enabled and the default button, the
+    // pattern and prize boxes and Clear Game enabled, the calling timer off.
+    void showCallingManually();
+    // The set-up's numbers called by the timer in Manual: Get Number shown
+    // but disabled, the pattern and prize boxes disabled.
+    void showSetUpCalledInManual();
+    // Calling automatically: the pattern and prize boxes disabled, Pause
+    // Bingo the default button.
+    void showCallingAutomatically();
+    // A standard game (not even or odd) started: Even and Odd disabled, the
+    // wild number shown.
+    void showStandardGameStarted();
+    // Auto: the first number called at once and counted.
+    void callFirstNumber();
+    // Paused: the timers off, Continue after a cool-down, the choices open.
+    void pauseGame();
+    // Continue: the reminders, the choices locked again, one number at once.
+    void continueGame();
+    // The end of a cool-down (a pause's or Get Number's): its button, Call
+    // Back and Wild No usable again.
+    void endCoolDown(PushButton *callButton);
+
+    // Clear Game's steps towards the next game, in their order:
+    // the Bonanza set-up can no longer be chosen in this run;
+    void closeBonanzaForTheRun();
+    // the slider, the read-out and the calling timer at the normal rate;
+    void backToNormalRate();
+    // Pause Bingo, Get Number and Clear Game put away, Start Game the default;
+    void showNextGameButtons();
+    // no pattern, no prize, no Speedy, even or odd game, the choices open;
+    void resetChoicesForNextGame();
+    // Start Game shown for a normal game, Clear Game in click mode;
+    void showGameStartControls();
+    // in click mode, its ready state as Initialize leaves it.
+    void showClickModeReadyAgain();
+
     // The speed slider and its read-out to the stored rate of the kind of
     // game (Speedy or normal); with the period, the calling timer's too.
     void showRate(bool setPeriod);

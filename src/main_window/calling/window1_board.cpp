@@ -104,11 +104,15 @@ void Window1::Initialize()
     setClickModeControls(ClickMode()->value());
     if (Module1::WildNumberLatch)
         WildNum()->setEnabled(false);
+    resetCount();
+    UpdateFont();
+}
 
+void Window1::resetCount()
+{
     const bool wildCounts = WildNum()->value() && Module1::WildNumber > 0;
     Module1::Balls = wildCounts ? 1 : 0;
     NoBalls()->setText(QString::number(Module1::Balls));
-    UpdateFont();
 }
 
 void Window1::initAll()

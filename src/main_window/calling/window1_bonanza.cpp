@@ -13,7 +13,98 @@
 #include "platform/timer.h"
 
 // The Bonanza set-up: armed and disarmed before the first game, its size
-// chosen from the quantity box.
+// chosen from the quantity box, started by Start Game and ended by the draw
+// that reaches its size.
+
+void Window1::armBonanzaSetUp()
+{
+    Module1::BonanzaFlag = true;
+    SetupBalls()->setEnabled(true);
+    enable({Speedy(), GameValue(), ComboBox1(), ComboBox2(), ClearGame()}, false);
+    MySound()->setValue(false);
+    MySound()->setEnabled(false);
+    Slider1()->setEnabled(false);
+    Speed()->setText(QString::fromLatin1(CallingRate::BonanzaSpeedText));
+    WildNum()->setEnabled(false);
+    StartGame()->setText(QStringLiteral("Setup"));
+    ruleOutParityGames();
+    Skip()->setEnabled(false);
+}
+
+void Window1::disarmBonanzaSetUp()
+{
+    if (StartGame()->isDefaultButton())
+        Skip()->setEnabled(true);
+    Module1::BonanzaFlag = false;
+    // Unchecked by the operator, not by the end of the set-up (which
+    // unchecks the box while it is disabled).
+    if (Bonanza()->isEnabled() && Module1::BonanzaSelected)
+        Module1::BonanzaSelected = false;
+    if (!ClickMode()->value() && !Module1::BonanzaSelected)
+        Speedy()->setEnabled(true);
+    SetupBalls()->setEnabled(false);
+    enable({GameValue(), ComboBox1(), ComboBox2(), ClearGame(), MySound()}, true);
+    EvenNumbers()->setValue(false);
+    OddNumbers()->setValue(false);
+    if (StartGame()->isEnabled()) {
+        EvenNumbers()->setEnabled(true);
+        OddNumbers()->setEnabled(true);
+    }
+    MySound()->setValue(Module1::SoundFlag);
+    StartGame()->setText(QStringLiteral("Start Game"));
+    if (Speedy()->value()) {
+        Module1::SpeedyRate = Slider1()->value();
+        Speedy()->setValue(false);
+    }
+    Slider1()->setValue(Module1::NormalRate);
+    Speed()->setText(QString::number(Module1::NormalRate));
+    Slider1()->setEnabled(isAuto());
+}
+
+void Window1::startBonanzaSetUp()
+{
+    ruleOutParityGames();
+    MySound()->setEnabled(false);
+    Slider1()->setValue(Module1::NormalRate);
+    Slider1()->setEnabled(false);
+    Timer1()->setPeriod(CallingRate::BonanzaPeriod);
+    Speed()->setText(QString::fromLatin1(CallingRate::BonanzaSpeedText));
+    enable({PauseContinue(), MyBillboard(), NNo(), Skip()}, false);
+}
+
+void Window1::showNormalSpeed(bool adjustable)
+{
+    Slider1()->setEnabled(adjustable);
+    Speed()->setText(QString::number(Module1::NormalRate));
+    Speed()->setEnabled(adjustable);
+}
+
+void Window1::endBonanzaSetUp()
+{
+    Module1::FirstRun = true;
+    Module1::BonanzaSelected = true;
+    StartGame()->setText(QStringLiteral("Start Game"));
+    Module1::BonanzaCompleteFlag = true;
+    Bonanza()->setValue(false);
+    Module1::BonanzaFlag = false;
+    ClearGame()->setEnabled(true);
+    MySound()->setEnabled(true);
+    WildNum()->setEnabled(!Module1::WildNumberLatch);
+    MySound()->setValue(true);
+    enable({CallBack(), MyBillboard(), NNo(), Skip()}, true);
+    MySound()->setValue(Module1::SoundSelected);
+    if (isManual()) {
+        // Get Number takes over from the calling timer.
+        showCallingManually();
+        showNormalSpeed(false);
+    } else {
+        // The game stands paused.
+        PauseContinue()->setEnabled(true);
+        PauseContinue()->push();
+        PauseContinue()->setDefaultButton(true);
+        showNormalSpeed(true);
+    }
+}
 
 void Window1::Bonanza_Action(CheckBox *)
 {
@@ -24,49 +115,10 @@ void Window1::Bonanza_Action(CheckBox *)
         GameValue()->setText(PayAmount::None);
     }
 
-    if (armed) {
-        Module1::BonanzaFlag = true;
-        SetupBalls()->setEnabled(true);
-        enable({Speedy(), GameValue(), ComboBox1(), ComboBox2(), ClearGame()}, false);
-        MySound()->setValue(false);
-        MySound()->setEnabled(false);
-        Slider1()->setEnabled(false);
-        Speed()->setText(QString::fromLatin1(CallingRate::BonanzaSpeedText));
-        WildNum()->setEnabled(false);
-        StartGame()->setText(QStringLiteral("Setup"));
-        EvenNumbers()->setValue(false);
-        EvenNumbers()->setEnabled(false);
-        OddNumbers()->setValue(false);
-        OddNumbers()->setEnabled(false);
-        Skip()->setEnabled(false);
-    } else {
-        if (StartGame()->isDefaultButton())
-            Skip()->setEnabled(true);
-        Module1::BonanzaFlag = false;
-        // Unchecked by the operator, not by the end of the set-up (which
-        // unchecks the box while it is disabled).
-        if (Bonanza()->isEnabled() && Module1::BonanzaSelected)
-            Module1::BonanzaSelected = false;
-        if (!ClickMode()->value() && !Module1::BonanzaSelected)
-            Speedy()->setEnabled(true);
-        SetupBalls()->setEnabled(false);
-        enable({GameValue(), ComboBox1(), ComboBox2(), ClearGame(), MySound()}, true);
-        EvenNumbers()->setValue(false);
-        OddNumbers()->setValue(false);
-        if (StartGame()->isEnabled()) {
-            EvenNumbers()->setEnabled(true);
-            OddNumbers()->setEnabled(true);
-        }
-        MySound()->setValue(Module1::SoundFlag);
-        StartGame()->setText(QStringLiteral("Start Game"));
-        if (Speedy()->value()) {
-            Module1::SpeedyRate = Slider1()->value();
-            Speedy()->setValue(false);
-        }
-        Slider1()->setValue(Module1::NormalRate);
-        Speed()->setText(QString::number(Module1::NormalRate));
-        Slider1()->setEnabled(isAuto());
-    }
+    if (armed)
+        armBonanzaSetUp();
+    else
+        disarmBonanzaSetUp();
 
     if (!Module1::BonanzaFlag && StartGame()->isEnabled() && !Bonanza()->value() && !Module1::WildNumberLatch)
         WildNum()->setEnabled(true);

@@ -71,14 +71,10 @@ void Window1::Canvas1_MouseUp(Canvas *sender, int, int)
 
     if (Module1::Balls < 75) {
         GetNumber1();
-        ++Module1::Balls;
-        NoBalls()->setText(QString::number(Module1::Balls));
+        countCall();
     }
     if (NoBalls()->text() == QLatin1String("75")) {
-        GetNewNumber()->setEnabled(false);
-        GetNewNumber()->setDefaultButton(false);
-        ClearGame()->setEnabled(true);
-        ClearGame()->setDefaultButton(true);
+        endManualCalling();
     } else {
         ClearGame()->setVisible(true);
         ClearGame()->setEnabled(true);

@@ -9,7 +9,6 @@
 #include "platform/label.h"
 #include "platform/push_button.h"
 #include "platform/rectangle.h"
-#include "platform/slider.h"
 #include "platform/speech.h"
 #include "platform/timer.h"
 
@@ -113,42 +112,8 @@ bool Window1::drawNumber()
         showBillboard(texts.display, true);
     announce(texts);
 
-    if (Module1::FirstGame && Bonanza()->value() && NoBalls()->text() == QString::number(Module1::NoSetupBalls)) {
-        Module1::FirstRun = true;
-        Module1::BonanzaSelected = true;
-        StartGame()->setText(QStringLiteral("Start Game"));
-        Module1::BonanzaCompleteFlag = true;
-        Bonanza()->setValue(false);
-        Module1::BonanzaFlag = false;
-        ClearGame()->setEnabled(true);
-        MySound()->setEnabled(true);
-        WildNum()->setEnabled(!Module1::WildNumberLatch);
-        MySound()->setValue(true);
-        CallBack()->setEnabled(true);
-        MyBillboard()->setEnabled(true);
-        NNo()->setEnabled(true);
-        Skip()->setEnabled(true);
-        MySound()->setValue(Module1::SoundSelected);
-        if (isManual()) {
-            GetNewNumber()->setEnabled(true);
-            GetNewNumber()->setDefaultButton(true);
-            GameValue()->setEnabled(true);
-            ComboBox1()->setEnabled(true);
-            ComboBox2()->setEnabled(true);
-            Timer1()->setMode(Timer::Off);
-            Slider1()->setEnabled(false);
-            Speed()->setText(QString::number(Module1::NormalRate));
-            ClearGame()->setEnabled(true);
-            Speed()->setEnabled(false);
-        } else {
-            PauseContinue()->setEnabled(true);
-            PauseContinue()->push();
-            PauseContinue()->setDefaultButton(true);
-            Slider1()->setEnabled(true);
-            Speed()->setText(QString::number(Module1::NormalRate));
-            Speed()->setEnabled(true);
-        }
-    }
+    if (Module1::FirstGame && Bonanza()->value() && NoBalls()->text() == QString::number(Module1::NoSetupBalls))
+        endBonanzaSetUp();
 
     --Module1::Plays;
 
@@ -157,13 +122,33 @@ bool Window1::drawNumber()
     return true;
 }
 
+void Window1::countCall()
+{
+    ++Module1::Balls;
+    NoBalls()->setText(QString::number(Module1::Balls));
+}
+
 void Window1::Timer1_Action(Timer *)
 {
-    if (Module1::Balls < 75) {
-        ++Module1::Balls;
-        NoBalls()->setText(QString::number(Module1::Balls));
-    }
+    if (Module1::Balls < 75)
+        countCall();
     GetNumber();
+}
+
+void Window1::startManualCoolDown()
+{
+    GetNewNumber()->setEnabled(false);
+    CallBack()->setEnabled(false);
+    PauseContinue()->setVisible(false);
+    Timer3()->setMode(Timer::Single);
+}
+
+void Window1::endManualCalling()
+{
+    GetNewNumber()->setEnabled(false);
+    GetNewNumber()->setDefaultButton(false);
+    ClearGame()->setEnabled(true);
+    ClearGame()->setDefaultButton(true);
 }
 
 void Window1::GetNewNumber_Action(PushButton *)
@@ -173,24 +158,13 @@ void Window1::GetNewNumber_Action(PushButton *)
     if (Speedy()->value())
         Speedy()->setEnabled(false);
 
-    GetNewNumber()->setEnabled(false);
-    CallBack()->setEnabled(false);
-    PauseContinue()->setVisible(false);
-    Timer3()->setMode(Timer::Single);
-
-    if (Module1::Balls < 75 && drawNumber()) {
-        ++Module1::Balls;
-        NoBalls()->setText(QString::number(Module1::Balls));
-    }
+    startManualCoolDown();
+    if (Module1::Balls < 75 && drawNumber())
+        countCall();
     if (isManual() && !WinningPatterns::isNone(ComboBox2()->text()))
         Timer2()->setMode(Timer::Multiple);
-
-    if (countEndsGame()) {
-        GetNewNumber()->setEnabled(false);
-        GetNewNumber()->setDefaultButton(false);
-        ClearGame()->setEnabled(true);
-        ClearGame()->setDefaultButton(true);
-    }
+    if (countEndsGame())
+        endManualCalling();
     Module1::FirstRun = false;
 }
 
@@ -198,8 +172,5 @@ void Window1::Timer3_Action(Timer *)
 {
     if (countEndsGame())
         return;
-    GetNewNumber()->setEnabled(true);
-    CallBack()->setEnabled(true);
-    if (!Module1::WildNumberLatch)
-        WildNum()->setEnabled(true);
+    endCoolDown(GetNewNumber());
 }

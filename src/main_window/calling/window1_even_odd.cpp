@@ -44,6 +44,14 @@ void Window1::parityBoxChanged(CheckBox *own, CheckBox *other, Deck::Parity ownG
     choosePatternsNone();
 }
 
+void Window1::ruleOutParityGames()
+{
+    EvenNumbers()->setValue(false);
+    EvenNumbers()->setEnabled(false);
+    OddNumbers()->setValue(false);
+    OddNumbers()->setEnabled(false);
+}
+
 // The deck of the odd game (the even board indexes)...
 void Window1::InitEven()
 {

@@ -15,10 +15,7 @@
 void Window1::Speedy_Action(CheckBox *)
 {
     if (Speedy()->value()) {
-        EvenNumbers()->setValue(false);
-        EvenNumbers()->setEnabled(false);
-        OddNumbers()->setValue(false);
-        OddNumbers()->setEnabled(false);
+        ruleOutParityGames();
         const bool manual = MyManual()->value();
         Slider1()->setEnabled(!manual);
         Speed()->setEnabled(!manual);

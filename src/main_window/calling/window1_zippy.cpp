@@ -18,12 +18,7 @@ void Window1::Zippy_Action(PushButton *)
 {
     if (!StartGame()->isEnabled())
         return;
-    // A call back left running would give back its buttons during the run.
-    if (DelayTimer()->isRunning())
-        endCallBack();
-    // A cool-down from before must not enable anything during the run.
-    Timer3()->setMode(Timer::Off);
-    Timer10()->setMode(Timer::Off);
+    stopLeftoversOfLastGame();
 
     StartGame()->setEnabled(false);
     Zippy()->setDefaultButton(true);
@@ -54,8 +49,7 @@ void Window1::Zippy_Action(PushButton *)
 void Window1::Timer5_Action(Timer *)
 {
     --Module1::Plays;
-    ++Module1::Balls;
-    NoBalls()->setText(QString::number(Module1::Balls));
+    countCall();
     GetZippy();
 }
 
@@ -74,7 +68,11 @@ void Window1::GetZippy()
         if (NoBalls()->text() != QLatin1String("75"))
             return;
     }
+    endZippyRun();
+}
 
+void Window1::endZippyRun()
+{
     Module1::StopZippy = false;
     Timer5()->setMode(Timer::Off);
     Module1::Plays = 75;

@@ -43,23 +43,22 @@ bool Window1::remindBeforeCall()
     return true;
 }
 
-void Window1::StartGame_Action(PushButton *)
+// Before a game starts: in Auto a No to the pattern reminder holds until
+// Clear Game; in Manual it is asked every time, and the prize reminder in both.
+bool Window1::remindBeforeStart()
 {
     const bool noPattern = WinningPatterns::isNone(ComboBox1()->text());
     const bool noPrize = GameValue()->text() == PayAmount::None;
-    if (!Module1::BonanzaFlag) {
-        // In Auto a No to the pattern reminder holds until Clear Game; in
-        // Manual it is asked every time, and the prize reminder in both.
-        const bool askPattern = noPattern && (MyManual()->value() || !Module1::WinningPatternAsked);
-        if ((MyAuto()->value() || MyManual()->value()) && askPattern && !remindOfPattern())
-            return;
-        if ((MyAuto()->value() || MyManual()->value()) && noPrize && !remindOfGamePays())
-            return;
-    }
-    if (Module1::ModeIsClick)
-        return;
-    // A voice that went off gets another chance with each game.
-    Speech::instance().tryAgain();
+    const bool askPattern = noPattern && (MyManual()->value() || !Module1::WinningPatternAsked);
+    if ((MyAuto()->value() || MyManual()->value()) && askPattern && !remindOfPattern())
+        return false;
+    if ((MyAuto()->value() || MyManual()->value()) && noPrize && !remindOfGamePays())
+        return false;
+    return true;
+}
+
+void Window1::stopLeftoversOfLastGame()
+{
     // A call back left running would give back Clear Game, Get Number and
     // Call Back while the numbers are called.
     if (DelayTimer()->isRunning())
@@ -67,7 +66,10 @@ void Window1::StartGame_Action(PushButton *)
     // A cool-down from before must not enable anything while numbers are called.
     Timer3()->setMode(Timer::Off);
     Timer10()->setMode(Timer::Off);
+}
 
+void Window1::showGameStarted()
+{
     if (Speedy()->value())
         WildNum()->setEnabled(false);
     if (isAuto()) {
@@ -92,77 +94,100 @@ void Window1::StartGame_Action(PushButton *)
     PauseContinue()->setEnabled(true);
     Speedy()->setEnabled(false);
     Bonanza()->setEnabled(false);
+}
 
-    if (isManual() && (!Bonanza()->value() || !Module1::BonanzaFlag)) {
-        GetNewNumber()->setVisible(true);
-        GetNewNumber()->setEnabled(true);
-        GetNewNumber()->setDefaultButton(true);
-        enable({GameValue(), ComboBox1(), ComboBox2(), ClearGame(), MyBillboard()}, true);
-        Timer1()->setMode(Timer::Off);
-    } else if (isManual()) {
-        GetNewNumber()->setVisible(true);
-        GetNewNumber()->setEnabled(false);
-        GetNewNumber()->setDefaultButton(false);
-        enable({GameValue(), ComboBox1(), ComboBox2(), Skip()}, false);
-        Timer1()->setMode(Timer::Multiple);
-    } else {
-        enable({GameValue(), ComboBox1(), ComboBox2()}, false);
-        PauseContinue()->setDefaultButton(true);
-    }
+void Window1::showCallingManually()
+{
+    GetNewNumber()->setVisible(true);
+    GetNewNumber()->setEnabled(true);
+    GetNewNumber()->setDefaultButton(true);
+    enable({GameValue(), ComboBox1(), ComboBox2(), ClearGame(), MyBillboard()}, true);
+    Timer1()->setMode(Timer::Off);
+}
 
-    if (Module1::BonanzaFlag) {
-        EvenNumbers()->setValue(false);
-        EvenNumbers()->setEnabled(false);
-        OddNumbers()->setValue(false);
-        OddNumbers()->setEnabled(false);
-        MySound()->setEnabled(false);
-        Slider1()->setValue(Module1::NormalRate);
-        Slider1()->setEnabled(false);
-        Timer1()->setPeriod(CallingRate::BonanzaPeriod);
-        Speed()->setText(QString::fromLatin1(CallingRate::BonanzaSpeedText));
-        enable({PauseContinue(), MyBillboard(), NNo(), Skip()}, false);
-    }
+void Window1::showSetUpCalledInManual()
+{
+    GetNewNumber()->setVisible(true);
+    GetNewNumber()->setEnabled(false);
+    GetNewNumber()->setDefaultButton(false);
+    enable({GameValue(), ComboBox1(), ComboBox2(), Skip()}, false);
+    Timer1()->setMode(Timer::Multiple);
+}
 
-    if (!EvenNumbers()->value() && !OddNumbers()->value()) {
-        EvenNumbers()->setEnabled(false);
-        OddNumbers()->setEnabled(false);
-        showWildNumber();
-    }
+void Window1::showCallingAutomatically()
+{
+    enable({GameValue(), ComboBox1(), ComboBox2()}, false);
+    PauseContinue()->setDefaultButton(true);
+}
 
-    if (isAuto()) {
-        Slider1()->setEnabled(!Module1::BonanzaFlag);
-        ++Module1::Balls;
-        NoBalls()->setText(QString::number(Module1::Balls));
-        GetNumber();
-    }
+void Window1::showStandardGameStarted()
+{
+    EvenNumbers()->setEnabled(false);
+    OddNumbers()->setEnabled(false);
+    showWildNumber();
+}
+
+void Window1::callFirstNumber()
+{
+    Slider1()->setEnabled(!Module1::BonanzaFlag);
+    countCall();
+    GetNumber();
+}
+
+void Window1::StartGame_Action(PushButton *)
+{
+    if (!Module1::BonanzaFlag && !remindBeforeStart())
+        return;
+    // In click mode the numbers are entered on the board.
+    if (Module1::ModeIsClick)
+        return;
+    // A voice that went off gets another chance with each game.
+    Speech::instance().tryAgain();
+    stopLeftoversOfLastGame();
+
+    showGameStarted();
+    if (isManual() && (!Bonanza()->value() || !Module1::BonanzaFlag))
+        showCallingManually();
+    else if (isManual())
+        showSetUpCalledInManual();
+    else
+        showCallingAutomatically();
+    if (Module1::BonanzaFlag)
+        startBonanzaSetUp();
+    // An even or odd game's deck builder has shown the wild number already.
+    if (!EvenNumbers()->value() && !OddNumbers()->value())
+        showStandardGameStarted();
+
+    if (isAuto())
+        callFirstNumber();
     if (!Module1::FirstGame && isManual())
         ClearGame()->setEnabled(true);
     if (isManual())
         PauseContinue()->setVisible(false);
 }
 
-void Window1::PauseContinue_Action(PushButton *)
+void Window1::pauseGame()
 {
-    if (PauseContinue()->text() == QLatin1String("Pause Bingo")) {
-        PauseContinue()->setEnabled(false);
-        CallBack()->setEnabled(false);
-        Timer10()->setMode(Timer::Single);
-        Speech::instance().speak(QStringLiteral("Game Paused."), false);
-        enable({ComboBox1(), ComboBox2(), GameValue(), ClearGame()}, true);
-        if (isAuto())
-            Skip()->setEnabled(true);
-        PauseContinue()->setText(QStringLiteral("Continue"));
-        MySound()->setEnabled(true);
-        if (!Module1::FirstGame && !Module1::WildNumberLatch && !WildNum()->value())
-            WildNum()->setEnabled(true);
-        else if (Module1::WildNumberLatch)
-            WildNum()->setEnabled(false);
-        Timer1()->setMode(Timer::Off);
-        Timer2()->setMode(Timer::Off);
-        PauseContinue()->setDefaultButton(true);
-        return;
-    }
+    PauseContinue()->setEnabled(false);
+    CallBack()->setEnabled(false);
+    Timer10()->setMode(Timer::Single);
+    Speech::instance().speak(QStringLiteral("Game Paused."), false);
+    enable({ComboBox1(), ComboBox2(), GameValue(), ClearGame()}, true);
+    if (isAuto())
+        Skip()->setEnabled(true);
+    PauseContinue()->setText(QStringLiteral("Continue"));
+    MySound()->setEnabled(true);
+    if (!Module1::FirstGame && !Module1::WildNumberLatch && !WildNum()->value())
+        WildNum()->setEnabled(true);
+    else if (Module1::WildNumberLatch)
+        WildNum()->setEnabled(false);
+    Timer1()->setMode(Timer::Off);
+    Timer2()->setMode(Timer::Off);
+    PauseContinue()->setDefaultButton(true);
+}
 
+void Window1::continueGame()
+{
     CallBack()->setEnabled(false);
     if (isAuto())
         Skip()->setEnabled(false);
@@ -181,8 +206,7 @@ void Window1::PauseContinue_Action(PushButton *)
     if (isAuto())
         Timer1()->setMode(Timer::Multiple);
     if (Module1::Balls < 75) {
-        ++Module1::Balls;
-        NoBalls()->setText(QString::number(Module1::Balls));
+        countCall();
         GetNumber();
     }
     // When that call ended the game, Clear Game stays the default button.
@@ -190,41 +214,53 @@ void Window1::PauseContinue_Action(PushButton *)
         PauseContinue()->setDefaultButton(true);
 }
 
-void Window1::Timer10_Action(Timer *)
+void Window1::PauseContinue_Action(PushButton *)
 {
-    PauseContinue()->setEnabled(true);
+    if (PauseContinue()->text() == QLatin1String("Pause Bingo"))
+        pauseGame();
+    else
+        continueGame();
+}
+
+void Window1::endCoolDown(PushButton *callButton)
+{
+    callButton->setEnabled(true);
     CallBack()->setEnabled(true);
     if (!Module1::WildNumberLatch)
         WildNum()->setEnabled(true);
 }
 
-void Window1::ClearGame_Action(PushButton *)
+void Window1::Timer10_Action(Timer *)
 {
-    if (!MessageBoxes::instance().askYesNo(QStringLiteral("Are you sure that you want to clear the game?"), false))
-        return;
-    Module1::GamePaysAsked = false;
-    initAll();
-    Speech::instance().speak(QStringLiteral("Game cleared."), true);
-    GroupBox1()->setEnabled(true);
-    Timer1()->setMode(Timer::Off);
-    Initialize();
-    Module1::FirstGame = false;
+    endCoolDown(PauseContinue());
+}
 
+void Window1::closeBonanzaForTheRun()
+{
     Bonanza()->setValue(false);
     Bonanza()->setEnabled(false);
     Module1::BonanzaFlag = false;
     Module1::BonanzaCompleteFlag = true;
+}
 
+void Window1::backToNormalRate()
+{
     Slider1()->setValue(Module1::NormalRate);
     Timer1()->setPeriod(CallingRate::normalPeriod(Slider1()->value()));
     Speed()->setText(QString::number(Module1::NormalRate));
+}
 
+void Window1::showNextGameButtons()
+{
     PauseContinue()->setVisible(false);
     GetNewNumber()->setVisible(false);
     ClearGame()->setEnabled(false);
     StartGame()->setEnabled(true);
     StartGame()->setDefaultButton(true);
+}
 
+void Window1::resetChoicesForNextGame()
+{
     choosePatternNone(ComboBox1());
     choosePatternNone(ComboBox2());
     Speedy()->setValue(false);
@@ -242,6 +278,10 @@ void Window1::ClearGame_Action(PushButton *)
     NNo()->setEnabled(true);
     Module1::WinningPatternAsked = false;
     Speedy()->setEnabled(true);
+}
+
+void Window1::showGameStartControls()
+{
     if (!ClickMode()->value()) {
         StartGame()->setVisible(true);
         Speedy()->setEnabled(true);
@@ -251,28 +291,47 @@ void Window1::ClearGame_Action(PushButton *)
         ClearGame()->setEnabled(true);
         Speedy()->setEnabled(false);
     }
+}
+
+void Window1::showClickModeReadyAgain()
+{
+    EvenNumbers()->setValue(false);
+    OddNumbers()->setValue(false);
+    EvenNumbers()->setEnabled(false);
+    OddNumbers()->setEnabled(false);
+    // Unchecking the boxes rebuilt the standard deck and took Clear Game
+    // away, and the steps before gave back Start Game, Zippy and Next #:
+    // click mode's ready state again, as Initialize left it.
+    StartGame()->setEnabled(false);
+    enable({Zippy(), NNo(), Speedy()}, false);
+    ClearGame()->setVisible(true);
+    ClearGame()->setEnabled(true);
+}
+
+void Window1::ClearGame_Action(PushButton *)
+{
+    if (!MessageBoxes::instance().askYesNo(QStringLiteral("Are you sure that you want to clear the game?"), false))
+        return;
+    Module1::GamePaysAsked = false;
+    initAll();
+    Speech::instance().speak(QStringLiteral("Game cleared."), true);
+    GroupBox1()->setEnabled(true);
+    Timer1()->setMode(Timer::Off);
+    Initialize();
+    Module1::FirstGame = false;
+
+    closeBonanzaForTheRun();
+    backToNormalRate();
+    showNextGameButtons();
+    resetChoicesForNextGame();
+    showGameStartControls();
     WildNum()->setEnabled(!Module1::WildNumberLatch);
     FillBoard();
     UpdateFont();
     showWildNumber();
-
-    const bool wildCounts = WildNum()->value() && Module1::WildNumber > 0;
-    Module1::Balls = wildCounts ? 1 : 0;
-    NoBalls()->setText(QString::number(Module1::Balls));
-    if (Module1::ModeIsClick) {
-        EvenNumbers()->setValue(false);
-        OddNumbers()->setValue(false);
-        EvenNumbers()->setEnabled(false);
-        OddNumbers()->setEnabled(false);
-        // Unchecking the boxes rebuilt the standard deck and took Clear Game
-        // away, and the steps above gave back Start Game, Zippy and Next #:
-        // click mode's ready state again, as Initialize left it.
-        StartGame()->setEnabled(false);
-        enable({Zippy(), NNo(), Speedy()}, false);
-        ClearGame()->setVisible(true);
-        ClearGame()->setEnabled(true);
-    } else {
-        EvenNumbers()->setEnabled(true);
-        OddNumbers()->setEnabled(true);
-    }
+    resetCount();
+    if (Module1::ModeIsClick)
+        showClickModeReadyAgain();
+    else
+        enable({EvenNumbers(), OddNumbers()}, true);
 }

@@ -1,5 +1,6 @@
 #include "core/game/module1.h"
 #include "main_window/window1.h"
+#include "platform/application_shortcut.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
@@ -19,11 +20,302 @@
 #include <QSet>
 #include <QAccessible>
 #include <QApplication>
+#include <QDebug>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 namespace {
 constexpr int NoIndex = ControlStyle::NoIndex;
+
+// A control's name in the form, with its index in a control array.
+QString formName(const QObject *control)
+{
+    const int index = ControlStyle::index(control);
+    return control->objectName() + (index == NoIndex ? QString() : QStringLiteral("(%1)").arg(index));
+}
+
+// One event of the form that runs a handler of the main window: how the
+// operator or the program makes it happen (drive), the handler that the form
+// bound to it (bound), and the handler of Window1 that its name calls for
+// (named). bound and named return the handler's answer, if it gives one.
+struct Binding
+{
+    std::function<QObject *(Window1 *)> control;
+    QString event;      // "Action", "MouseUp"
+    QStringList driven; // the events of the control a drive runs, in order, when not just this one
+    bool clickMode = false; // shows what it does in click mode, not in the ready state
+    std::function<void(Window1 *)> drive;
+    std::function<QString(Window1 *)> bound;
+    std::function<QString(Window1 *)> named;
+};
+
+// Runs a handler that the form bound, if there is one.
+template <class R, class... Args>
+QString runBound(const std::function<R(Args...)> &handler, Args... args)
+{
+    if (!handler)
+        return QStringLiteral("no handler");
+    if constexpr (std::is_void_v<R>) {
+        handler(args...);
+        return {};
+    } else {
+        return QStringLiteral("answer %1").arg(handler(args...));
+    }
+}
+
+template <class Control>
+using Accessor = Control *(Window1::*)() const;
+
+// An event whose handler takes the control alone; no drive: the event is not
+// one that the operator or a handler makes happen.
+template <class Control>
+Binding binding(Accessor<Control> control, const char *event, std::function<void(Control *)> Control::*member,
+                void (Window1::*handler)(Control *), void (*drive)(Control *), const QStringList &driven = {})
+{
+    Binding b{[control](Window1 *w) { return (w->*control)(); }, QString::fromLatin1(event), driven, false, {}, {}, {}};
+    if (drive)
+        b.drive = [control, drive](Window1 *w) { drive((w->*control)()); };
+    b.bound = [control, member](Window1 *w) { return runBound((w->*control)()->*member, (w->*control)()); };
+    b.named = [control, handler](Window1 *w) {
+        (w->*handler)((w->*control)());
+        return QString();
+    };
+    return b;
+}
+
+// An event of the click cell of a number, whose handler takes the cell and,
+// for a press, where it is pressed.
+template <class R, class... Place>
+Binding cellBinding(int index, const char *event, std::function<R(Canvas *, Place...)> Canvas::*member,
+                    R (Window1::*handler)(Canvas *, Place...), void (*drive)(Canvas *), const QStringList &driven = {})
+{
+    Binding b{[index](Window1 *w) { return w->Canvas1(index); }, QString::fromLatin1(event), driven, true, {}, {}, {}};
+    b.drive = [index, drive](Window1 *w) { drive(w->Canvas1(index)); };
+    b.bound = [index, member](Window1 *w) {
+        Canvas *cell = w->Canvas1(index);
+        return runBound(cell->*member, cell, Place(5)...);
+    };
+    b.named = [index, handler](Window1 *w) {
+        const std::function<R(Canvas *, Place...)> named = [w, handler](Canvas *c, Place... at) {
+            return (w->*handler)(c, at...);
+        };
+        return runBound(named, w->Canvas1(index), Place(5)...);
+    };
+    return b;
+}
+
+// Every event of the form that runs a handler, with the way to make it happen.
+QList<Binding> formBindings()
+{
+    using W = Window1;
+    const auto push = +[](PushButton *b) { b->push(); };
+    const auto toggle = +[](CheckBox *b) { b->setValue(!b->value()); };
+    const auto select = +[](RadioButton *b) { b->setValue(true); };
+    const auto slide = +[](Slider *s) { s->setValue(s->value() + 1); };
+    const auto fire = +[](Timer *t) {
+        t->setMode(Timer::Single);
+        t->fire();
+    };
+    // A choice from the list changes the text first; a text set from code
+    // runs TextChanged alone.
+    const auto choose = +[](ComboBox *b) { b->setListIndex((b->listIndex() + 1) % b->listCount()); };
+    const QStringList chosen{QStringLiteral("TextChanged"), QStringLiteral("Change")};
+    const auto type = +[](ComboBox *b) { b->setText(QStringLiteral("typed")); };
+    const auto opened = static_cast<void (*)(ComboBox *)>(nullptr); // Open runs when the window opens
+
+    QList<Binding> list{
+        binding(&W::StartGame, "Action", &PushButton::Action, &W::StartGame_Action, push),
+        binding(&W::PauseContinue, "Action", &PushButton::Action, &W::PauseContinue_Action, push),
+        binding(&W::ClearGame, "Action", &PushButton::Action, &W::ClearGame_Action, push),
+        binding(&W::GetNewNumber, "Action", &PushButton::Action, &W::GetNewNumber_Action, push),
+        binding(&W::Zippy, "Action", &PushButton::Action, &W::Zippy_Action, push),
+        binding(&W::CallBack, "Action", &PushButton::Action, &W::CallBack_Action, push),
+        binding(&W::Speedy, "Action", &CheckBox::Action, &W::Speedy_Action, toggle),
+        binding(&W::WildNum, "Action", &CheckBox::Action, &W::WildNum_Action, toggle),
+        binding(&W::MySound, "Action", &CheckBox::Action, &W::MySound_Action, toggle),
+        binding(&W::Bonanza, "Action", &CheckBox::Action, &W::Bonanza_Action, toggle),
+        binding(&W::EvenNumbers, "Action", &CheckBox::Action, &W::EvenNumbers_Action, toggle),
+        binding(&W::OddNumbers, "Action", &CheckBox::Action, &W::OddNumbers_Action, toggle),
+        binding(&W::MyBillboard, "Action", &CheckBox::Action, &W::MyBillboard_Action, toggle),
+        binding(&W::NNo, "Action", &CheckBox::Action, &W::NNo_Action, toggle),
+        binding(&W::ClickMode, "Action", &CheckBox::Action, &W::ClickMode_Action, toggle),
+        binding(&W::Skip, "Action", &CheckBox::Action, &W::Skip_Action, toggle),
+        binding(&W::MyManual, "Action", &RadioButton::Action, &W::MyManual_Action, select),
+        binding(&W::MyAuto, "Action", &RadioButton::Action, &W::MyAuto_Action, select),
+        binding(&W::Slider1, "ValueChanged", &Slider::ValueChanged, &W::Slider1_ValueChanged, slide),
+        binding(&W::Slider2, "ValueChanged", &Slider::ValueChanged, &W::Slider2_ValueChanged, slide),
+        binding(&W::ComboBox1, "Change", &ComboBox::Change, &W::ComboBox1_Change, choose, chosen),
+        binding(&W::ComboBox1, "TextChanged", &ComboBox::TextChanged, &W::ComboBox1_TextChanged, type),
+        binding(&W::ComboBox2, "Change", &ComboBox::Change, &W::ComboBox2_Change, choose, chosen),
+        binding(&W::ComboBox2, "TextChanged", &ComboBox::TextChanged, &W::ComboBox2_TextChanged, type),
+        binding(&W::GameValue, "Change", &ComboBox::Change, &W::GameValue_Change, choose, chosen),
+        binding(&W::GameValue, "TextChanged", &ComboBox::TextChanged, &W::GameValue_TextChanged, type),
+        binding(&W::SetupBalls, "TextChanged", &ComboBox::TextChanged, &W::SetupBalls_TextChanged, type),
+        binding(&W::SetupBalls, "Open", &ComboBox::Open, &W::SetupBalls_Open, opened),
+        binding(&W::Timer1, "Action", &Timer::Action, &W::Timer1_Action, fire),
+        binding(&W::Timer2, "Action", &Timer::Action, &W::Timer2_Action, fire),
+        binding(&W::Timer4, "Action", &Timer::Action, &W::Timer4_Action, fire),
+        binding(&W::Timer5, "Action", &Timer::Action, &W::Timer5_Action, fire),
+        binding(&W::Timer6, "Action", &Timer::Action, &W::Timer6_Action, fire),
+        binding(&W::Timer3, "Action", &Timer::Action, &W::Timer3_Action, fire),
+        binding(&W::DelayTimer, "Action", &Timer::Action, &W::DelayTimer_Action, fire),
+        binding(&W::Timer9, "Action", &Timer::Action, &W::Timer9_Action, fire),
+        binding(&W::Timer10, "Action", &Timer::Action, &W::Timer10_Action, fire),
+        binding(&W::ClickTimer, "Action", &Timer::Action, &W::ClickTimer_Action, fire),
+        binding(&W::BloomTimer, "Action", &Timer::Action, &W::BloomTimer_Action, fire),
+    };
+
+    // The pattern grid takes a press (its handler is bound to the press);
+    // the click cells take presses and follow the pointer. O 75 is a skipped
+    // number in the click mode where they show what they do, B 1 and G 52 are
+    // not called yet, and the pointer rests on I 30.
+    Binding cover{[](Window1 *w) { return w->Cover(); }, QStringLiteral("MouseDown"), {}, false, {}, {}, {}};
+    cover.drive = [](Window1 *w) { QTest::mousePress(w->Cover(), Qt::LeftButton, {}, QPoint(5, 5)); };
+    cover.bound = [](Window1 *w) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), w->Cover()->mapToGlobal(QPointF(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, {});
+        press.setAccepted(false);
+        QCoreApplication::sendEvent(w->Cover(), &press);
+        return QStringLiteral("answer %1").arg(press.isAccepted());
+    };
+    cover.named = [](Window1 *w) { return QStringLiteral("answer %1").arg(w->Cover_MouseDown(w->Cover(), 5, 5)); };
+    const auto press = +[](Canvas *c) { QTest::mousePress(c, Qt::LeftButton, {}, QPoint(5, 5)); };
+    const auto click = +[](Canvas *c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 5)); };
+    const auto enter = +[](Canvas *c) {
+        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), c->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(c, &event);
+    };
+    const auto leave = +[](Canvas *c) {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(c, &event);
+    };
+    list << cover << cellBinding(74, "MouseDown", &Canvas::MouseDown, &W::Canvas1_MouseDown, press)
+         << cellBinding(51, "MouseUp", &Canvas::MouseUp, &W::Canvas1_MouseUp, click,
+                        {QStringLiteral("MouseDown"), QStringLiteral("MouseUp")})
+         << cellBinding(0, "MouseEnter", &Canvas::MouseEnter, &W::Canvas1_MouseEnter, enter)
+         << cellBinding(29, "MouseExit", &Canvas::MouseExit, &W::Canvas1_MouseExit, leave);
+    return list;
+}
+
+// Every event of the form, as run: each bound handler records its event and
+// does nothing else.
+void recordEvents(Window1 *w, QStringList *log)
+{
+    const auto record = [log](auto &handler, const QString &event) {
+        using Handler = std::remove_reference_t<decltype(handler)>;
+        if (handler)
+            handler = Handler([log, event](auto...) {
+                *log << event;
+                if constexpr (!std::is_void_v<typename Handler::result_type>)
+                    return true;
+            });
+    };
+    for (QObject *child : w->content()->children()) {
+        const QString name = formName(child) + QLatin1Char(':');
+        if (auto *b = qobject_cast<PushButton *>(child))
+            record(b->Action, name + QLatin1String("Action"));
+        else if (auto *b = qobject_cast<CheckBox *>(child))
+            record(b->Action, name + QLatin1String("Action"));
+        else if (auto *b = qobject_cast<RadioButton *>(child))
+            record(b->Action, name + QLatin1String("Action"));
+        else if (auto *s = qobject_cast<Slider *>(child))
+            record(s->ValueChanged, name + QLatin1String("ValueChanged"));
+        else if (auto *b = qobject_cast<ComboBox *>(child)) {
+            record(b->Change, name + QLatin1String("Change"));
+            record(b->TextChanged, name + QLatin1String("TextChanged"));
+            record(b->Open, name + QLatin1String("Open"));
+        } else if (auto *c = qobject_cast<Canvas *>(child)) {
+            record(c->MouseDown, name + QLatin1String("MouseDown"));
+            record(c->MouseUp, name + QLatin1String("MouseUp"));
+            record(c->MouseEnter, name + QLatin1String("MouseEnter"));
+            record(c->MouseExit, name + QLatin1String("MouseExit"));
+        }
+    }
+    w->Cover()->setMouseDown([log](Rectangle *, int, int) {
+        *log << QStringLiteral("Cover:MouseDown");
+        return true;
+    });
+    for (Timer *t : w->findChildren<Timer *>(Qt::FindDirectChildrenOnly))
+        record(t->Action, t->objectName() + QLatin1String(":Action"));
+}
+
+// Everything that a handler of the main window can change, a fact a line:
+// each control's state, the timers, the game state, and what the program
+// said and asked.
+QStringList windowState(Window1 *w, const TestEnvironment &env)
+{
+    QStringList lines;
+    const auto line = [&lines](const QString &name, const auto &value) {
+        QString text;
+        QDebug(&text).nospace() << value;
+        lines << name + QLatin1String(": ") + text;
+    };
+    for (QObject *child : w->content()->children()) {
+        auto *c = qobject_cast<QWidget *>(child);
+        if (!c)
+            continue;
+        const QString name = formName(child) + QLatin1Char(' ');
+        line(name + QLatin1String("enabled"), c->isEnabled());
+        line(name + QLatin1String("hidden"), c->isHidden());
+        if (auto *l = qobject_cast<Label *>(c)) {
+            line(name + QLatin1String("text"), l->text());
+            line(name + QLatin1String("colour"), l->textColor().name());
+            line(name + QLatin1String("bold"), ControlStyle::bold(l));
+        } else if (auto *b = qobject_cast<PushButton *>(c)) {
+            line(name + QLatin1String("text"), b->text());
+            line(name + QLatin1String("default"), b->isDefaultButton());
+        } else if (auto *b = qobject_cast<QAbstractButton *>(c)) { // a check box or a radio button
+            line(name + QLatin1String("value"), b->isChecked());
+        } else if (auto *b = qobject_cast<ComboBox *>(c)) {
+            line(name + QLatin1String("text"), b->text());
+            line(name + QLatin1String("index"), b->listIndex());
+        } else if (auto *s = qobject_cast<Slider *>(c)) {
+            line(name + QLatin1String("value"), s->value());
+        } else if (auto *r = qobject_cast<Rectangle *>(c)) {
+            line(name + QLatin1String("fill"), r->fillColor().name());
+        }
+    }
+    for (Timer *t : w->findChildren<Timer *>(Qt::FindDirectChildrenOnly)) {
+        line(t->objectName() + QLatin1String(" mode"), int(t->mode()));
+        line(t->objectName() + QLatin1String(" period"), t->period());
+    }
+    for (ApplicationShortcut *s : w->findChildren<ApplicationShortcut *>())
+        line(s->objectName() + QLatin1String(" enabled"), s->isEnabled());
+    line(QStringLiteral("focus"), w->focusWidget() ? formName(w->focusWidget()) : QString());
+    line(QStringLiteral("content"), QRect(w->left(), w->top(), w->contentWidth(), w->contentHeight()));
+    line(QStringLiteral("BonanzaSet"), w->BonanzaSet);
+#define TARVELL_STATE_LINE(type, name, zero) line(QStringLiteral("Module1::" #name), Module1::name);
+    TARVELL_MODULE1_VARIABLES(TARVELL_STATE_LINE)
+#undef TARVELL_STATE_LINE
+    for (const auto &[text, interrupt] : env.speech.spoken)
+        line(interrupt ? QStringLiteral("spoken, interrupting") : QStringLiteral("spoken"), text);
+    line(QStringLiteral("voice tried again"), env.speech.triesAgain);
+    for (const auto &record : env.messages.records)
+        line(QStringLiteral("shown, kind %1%2").arg(int(record.kind)).arg(record.yesIsDefault ? ", Yes the default" : ""),
+             record.text);
+    line(QStringLiteral("hot keys held"), env.hotKeys.held);
+    return lines;
+}
+
+// The game state as it was, back when this goes.
+class KeptGameState
+{
+public:
+    ~KeptGameState()
+    {
+#define TARVELL_RESTORE(type, name, zero) Module1::name = m_##name;
+        TARVELL_MODULE1_VARIABLES(TARVELL_RESTORE)
+#undef TARVELL_RESTORE
+    }
+
+private:
+#define TARVELL_KEEP(type, name, zero) type m_##name = Module1::name;
+    TARVELL_MODULE1_VARIABLES(TARVELL_KEEP)
+#undef TARVELL_KEEP
+};
 } // namespace
 
 // The main window's form as it stands right after it is built, before the
@@ -52,6 +344,62 @@ class Window1FormTest : public QObject
             qWarning() << "no control" << name << index;
         return w;
     }
+    // A window opened as the program opens it, in the ready state of the
+    // first game (or in click mode), with a pattern and a prize chosen; then
+    // marked so that every handler of the form leaves a trace: each value
+    // that some handler writes differs from what that handler would write.
+    // Each such window starts from the same state, the shuffle's too.
+    std::unique_ptr<Window1> markedWindow(bool clickMode)
+    {
+        delete m_env;
+        m_env = new TestEnvironment;
+        Module1::reset();
+        Module1::setStartValues();
+        auto w = std::make_unique<Window1>();
+        w->openWindow();
+        w->ReceivePatterns({{QStringLiteral("Four Corners"), QStringLiteral("-10001-00000-00000-00000-10001")}});
+        w->ReceiveGamePays({QStringLiteral("$5"), QStringLiteral("$10")});
+        if (clickMode) {
+            w->ClickMode()->setValue(true);
+            w->Skip()->setValue(true);
+            Module1::NoCall = true;
+            Module1::NoB = Module1::NoI = Module1::NoN = Module1::NoG = false;
+            Module1::NoO = true;
+            w->Digit(29)->setText(QStringLiteral("30"));
+        } else {
+            w->MyManual()->setValue(true);
+            w->EvenNumbers()->setValue(true);
+            w->ComboBox1()->setListIndex(2);
+            w->ComboBox2()->setListIndex(3);
+            Module1::GamePaysLoadFlag = true;
+            w->GameValue()->setListIndex(1);
+            w->NNo()->setValue(false);
+            w->NextBall()->setText(QStringLiteral("9"));
+            m_env->messages.queueAnswer(true);
+            w->WildNum()->setValue(true);
+            for (QWidget *shown : std::initializer_list<QWidget *>{w->Banner(), w->Rectangle1(), w->ClickBanner()})
+                shown->setVisible(true);
+            w->StaticText14()->setText(QStringLiteral("x"));
+            w->PauseContinue()->setEnabled(false);
+            w->GetNewNumber()->setEnabled(false);
+            Module1::Mode = QStringLiteral("manual");
+            Module1::BillboardSelected = QStringLiteral("false");
+            Module1::NoSetupBalls = 0;
+            Module1::SetUpNumber.clear();
+            Module1::ClickFlag = true;
+            Module1::NoCall = true;
+            Module1::WinningPattern = 1;
+            Module1::GamePaysLoadFlag = true;
+            Module1::NormalRate = 7;
+            Module1::CalledRate = 3;
+            Module1::SoundFlag = !w->MySound()->value();
+        }
+        m_env->messages.shown.clear();
+        m_env->messages.records.clear();
+        m_env->speech.spoken.clear();
+        return w;
+    }
+
     Timer *timer(const QString &name) const
     {
         return m_w->findChild<Timer *>(name, Qt::FindDirectChildrenOnly);
@@ -684,6 +1032,75 @@ private slots:
         // Only Cover takes the mouse among the rectangles; the others let it through.
         for (Rectangle *r : m_w->content()->findChildren<Rectangle *>(Qt::FindDirectChildrenOnly))
             QCOMPARE(r->testAttribute(Qt::WA_TransparentForMouseEvents), r != m_w->Cover());
+
+        // Each control driven once (pushed, set, chosen, pressed, fired) runs
+        // the handler of its own event and no other.
+        Window1 driven;
+        QStringList ran;
+        recordEvents(&driven, &ran);
+        for (ComboBox *box : {driven.ComboBox1(), driven.ComboBox2(), driven.GameValue()}) {
+            box->addRow(QStringLiteral("one"));
+            box->addRow(QStringLiteral("two"));
+        }
+        driven.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&driven));
+        for (const Binding &binding : formBindings()) {
+            if (!binding.drive)
+                continue; // Open runs when the window opens
+            const QString control = formName(binding.control(&driven)) + QLatin1Char(':');
+            QStringList expected;
+            for (const QString &event : binding.driven.isEmpty() ? QStringList{binding.event} : binding.driven)
+                expected << control + event;
+            ran.clear();
+            binding.drive(&driven);
+            QCOMPARE(ran, expected);
+        }
+    }
+
+    // What the form bound to each event is the handler that its name calls
+    // for: from the same state, the two leave the same window, game state and
+    // words said, and give the same answer. That state tells the handlers
+    // apart: each leaves a trace (but Timer4's, which does nothing) and no two
+    // leave the same (but the two pattern boxes', which are one handler).
+    void eachEventRunsItsNamedHandler()
+    {
+        const KeptGameState kept;
+        QMap<QString, QStringList> traces;
+        QMap<QString, bool> inClickMode;
+        QMap<bool, QStringList> before;
+        for (const Binding &binding : formBindings()) {
+            std::unique_ptr<Window1> w = markedWindow(binding.clickMode);
+            const QString event = formName(binding.control(w.get())) + QLatin1Char(':') + binding.event;
+            before[binding.clickMode] = windowState(w.get(), *m_env) << QString();
+            const QString namedAnswer = binding.named(w.get());
+            const QStringList named = windowState(w.get(), *m_env) << namedAnswer;
+
+            w = markedWindow(binding.clickMode);
+            const QString boundAnswer = binding.bound(w.get());
+            const QStringList bound = windowState(w.get(), *m_env) << boundAnswer;
+            qsizetype differ = 0;
+            while (differ < named.size() && bound.value(differ) == named.at(differ))
+                ++differ;
+            QVERIFY2(bound == named, qPrintable(event + QLatin1String(" runs another handler: ")
+                                                + bound.value(differ) + QLatin1String(" where its handler leaves ")
+                                                + named.value(differ)));
+            traces[event] = named;
+            inClickMode[event] = binding.clickMode;
+        }
+        const auto oneHandler = [](const QString &a, const QString &b) {
+            return a.section(QLatin1Char(':'), 1) == b.section(QLatin1Char(':'), 1)
+                && QSet<QString>{a.section(QLatin1Char(':'), 0, 0), b.section(QLatin1Char(':'), 0, 0)}
+                       == QSet<QString>{QStringLiteral("ComboBox1"), QStringLiteral("ComboBox2")};
+        };
+        for (auto a = traces.cbegin(); a != traces.cend(); ++a) {
+            if (a.key() != QLatin1String("Timer4:Action"))
+                QVERIFY2(a.value() != before[inClickMode[a.key()]],
+                         qPrintable(a.key() + QLatin1String(" leaves no trace")));
+            for (auto b = std::next(a); b != traces.cend(); ++b)
+                if (inClickMode[a.key()] == inClickMode[b.key()] && !oneHandler(a.key(), b.key()))
+                    QVERIFY2(a.value() != b.value(),
+                             qPrintable(a.key() + QLatin1String(" and ") + b.key() + QLatin1String(" leave the same")));
+        }
     }
 
     // Building the form ran no handler: the game state that the handlers of

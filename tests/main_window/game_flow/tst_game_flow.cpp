@@ -10,6 +10,139 @@ class GameFlowTest : public QObject
 {
     Q_OBJECT
 
+    // Brings the window of a fresh start into a situation of a game, as the
+    // operator gets there; false for a situation it does not know.
+    static bool reach(Caller &c, const QString &situation)
+    {
+        Window1 *w = c.w;
+        const auto runSetUp = [w] {
+            while (w->Bonanza()->value() && w->Timer1()->isRunning())
+                w->Timer1()->fire();
+        };
+        const QMap<QString, std::function<void()>> steps{
+            {"Ready", [] {}},
+            {"Ready, Manual", [w] { w->MyManual()->setValue(true); }},
+            {"Ready in click mode", [w] { w->ClickMode()->setValue(true); }},
+            {"Auto running", [&c] { c.startGame(); }},
+            {"Paused, cool-down",
+             [&c, w] {
+                 c.startGame();
+                 w->PauseContinue()->push();
+             }},
+            {"Paused",
+             [&c, w] {
+                 c.startGame();
+                 w->PauseContinue()->push();
+                 w->Timer10()->fire();
+             }},
+            {"Auto running after Continue",
+             [&c, w] {
+                 c.startGame();
+                 w->PauseContinue()->push();
+                 w->Timer10()->fire();
+                 w->PauseContinue()->push();
+             }},
+            {"Manual running",
+             [&c, w] {
+                 w->MyManual()->setValue(true);
+                 c.startGame();
+                 c.getNumber();
+             }},
+            {"Bonanza set-up, Auto",
+             [w] {
+                 w->Bonanza()->setValue(true);
+                 w->StartGame()->push();
+             }},
+            {"Bonanza set-up, Manual",
+             [w] {
+                 w->MyManual()->setValue(true);
+                 w->Bonanza()->setValue(true);
+                 w->StartGame()->push();
+             }},
+            {"Bonanza set-up ended, Auto",
+             [w, runSetUp] {
+                 w->Bonanza()->setValue(true);
+                 w->StartGame()->push();
+                 runSetUp();
+             }},
+            {"Bonanza set-up ended, Manual",
+             [w, runSetUp] {
+                 w->MyManual()->setValue(true);
+                 w->Bonanza()->setValue(true);
+                 w->StartGame()->push();
+                 runSetUp();
+             }},
+            {"Over",
+             [&c, w] {
+                 c.startGame();
+                 while (w->Timer1()->isRunning())
+                     w->Timer1()->fire();
+             }},
+            {"Zippy run", [w] { w->Zippy()->push(); }},
+            {"Ready after Clear Game",
+             [&c] {
+                 c.startGame();
+                 c.clearGame();
+             }},
+            {"Ready after Clear Game in click mode",
+             [&c, w] {
+                 w->ClickMode()->setValue(true);
+                 c.answer({false, false});
+                 c.click(52);
+                 c.clearGame();
+             }},
+        };
+        if (!steps.contains(situation))
+            return false;
+        steps.value(situation)();
+        return true;
+    }
+
+    // The first part of a mark (see situationMarks) that the window does not
+    // show, or an empty text.
+    static QString unmetPart(Window1 *w, const QString &mark)
+    {
+        const QString name = mark.section(QLatin1Char(' '), 0, 0);
+        QString rest = mark.section(QLatin1Char(' '), 1);
+        QObject *control = w->findChild<QObject *>(name);
+        if (!control)
+            return QStringLiteral("a control");
+        auto *widget = qobject_cast<QWidget *>(control);
+        auto *timer = qobject_cast<Timer *>(control);
+        if (const qsizetype quote = rest.indexOf(QLatin1Char('\'')); quote >= 0) {
+            const QString text = rest.mid(quote + 1).chopped(1);
+            rest.truncate(quote);
+            QString shown;
+            if (auto *label = qobject_cast<Label *>(control))
+                shown = label->text();
+            else if (auto *button = qobject_cast<PushButton *>(control))
+                shown = button->text();
+            else if (auto *box = qobject_cast<ComboBox *>(control))
+                shown = box->text();
+            if (shown != text)
+                return QLatin1Char('\'') + text + QLatin1String("' but '") + shown + QLatin1Char('\'');
+        }
+        const QHash<QString, std::function<bool()>> holds{
+            {"enabled", [widget] { return widget && widget->isEnabled(); }},
+            {"disabled", [widget] { return widget && !widget->isEnabled(); }},
+            {"shown", [widget] { return widget && !widget->isHidden(); }},
+            {"hidden", [widget] { return widget && widget->isHidden(); }},
+            {"default", [w, control] { return w->defaultButton() == control; }},
+            {"off", [timer] { return timer && timer->mode() == Timer::Off; }},
+            {"single", [timer] { return timer && timer->mode() == Timer::Single; }},
+            {"repeating", [timer] { return timer && timer->mode() == Timer::Multiple; }},
+        };
+        for (const QString &part : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (part.endsWith(QLatin1String("ms"))) {
+                if (!timer || QString::number(timer->period()) + QLatin1String("ms") != part)
+                    return part;
+            } else if (!holds.contains(part) || !holds.value(part)()) {
+                return part;
+            }
+        }
+        return {};
+    }
+
 private slots:
     void firstStartWithoutPreferences()
     {
@@ -331,49 +464,7 @@ private slots:
         QFETCH(bool, groupEnabled);
         Caller c;
         Window1 *w = c.w;
-        const QMap<QString, std::function<void()>> reach{
-            {"Ready", [] {}},
-            {"Ready, Manual", [w] { w->MyManual()->setValue(true); }},
-            {"Ready in click mode", [w] { w->ClickMode()->setValue(true); }},
-            {"Auto running", [&c] { c.startGame(); }},
-            {"Paused",
-             [&c, w] {
-                 c.startGame();
-                 w->PauseContinue()->push();
-                 w->Timer10()->fire();
-             }},
-            {"Manual running",
-             [&c, w] {
-                 w->MyManual()->setValue(true);
-                 c.startGame();
-                 c.getNumber();
-             }},
-            {"Bonanza set-up, Auto",
-             [w] {
-                 w->Bonanza()->setValue(true);
-                 w->StartGame()->push();
-             }},
-            {"Bonanza set-up, Manual",
-             [w] {
-                 w->MyManual()->setValue(true);
-                 w->Bonanza()->setValue(true);
-                 w->StartGame()->push();
-             }},
-            {"Over",
-             [&c, w] {
-                 c.startGame();
-                 while (w->Timer1()->isRunning())
-                     w->Timer1()->fire();
-             }},
-            {"Zippy run", [w] { w->Zippy()->push(); }},
-            {"Ready after Clear Game",
-             [&c] {
-                 c.startGame();
-                 c.clearGame();
-             }},
-        };
-        QVERIFY(reach.contains(situation));
-        reach.value(situation)();
+        QVERIFY(reach(c, situation));
 
         QCOMPARE(w->GroupBox1()->isEnabled(), groupEnabled);
         QCOMPARE(w->MyAuto()->isEnabled(), groupEnabled);
@@ -395,6 +486,95 @@ private slots:
             QVERIFY(!other->value());
             QCOMPARE(Module1::Mode, mode);
             QCOMPARE(state(), before);
+        }
+    }
+
+    // Each situation that the handlers set up, by the marks of its controls.
+    // A mark names a control and what holds for it: enabled or disabled, shown
+    // or hidden, the default button, its text in quotes (last); for a timer off,
+    // single or repeating and its period.
+    void situationMarks_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QStringList>("marks");
+        const auto row = [](const char *situation, const QStringList &marks) {
+            QTest::newRow(situation) << QString::fromLatin1(situation) << marks;
+        };
+        const QStringList ready{"StartGame shown enabled default 'Start Game'", "PauseContinue hidden",
+                                "GetNewNumber hidden", "ClearGame hidden", "GroupBox1 enabled",
+                                "Timer1 off", "Zippy enabled", "CallBack disabled", "EvenNumbers enabled",
+                                "OddNumbers enabled", "Speedy enabled", "ClickBanner hidden", "NNo enabled",
+                                "ComboBox1 enabled '(None)'", "ComboBox2 enabled '(None)'",
+                                "GameValue enabled '       0'", "MySound enabled", "Skip enabled"};
+        row("Ready", ready + QStringList{"Bonanza enabled", "SetupBalls disabled", "NoBalls '0'"});
+        row("Ready after Clear Game",
+            ready + QStringList{"ClearGame disabled", "Bonanza disabled", "NoBalls '0'", "Speed '50'"});
+        const QStringList clickReady{"StartGame hidden disabled", "ClearGame shown enabled", "GroupBox1 disabled",
+                                     "ClickBanner shown", "ClickMode enabled", "Bonanza disabled", "NNo disabled",
+                                     "EvenNumbers disabled", "OddNumbers disabled", "Zippy disabled",
+                                     "Speedy disabled", "Timer1 off"};
+        row("Ready in click mode", clickReady);
+        row("Ready after Clear Game in click mode", clickReady + QStringList{"NoBalls '0'", "CallBack disabled"});
+
+        const QStringList started{"StartGame shown disabled", "GroupBox1 disabled", "Zippy disabled",
+                                  "EvenNumbers disabled", "OddNumbers disabled", "ClickMode disabled",
+                                  "SetupBalls disabled", "Speedy disabled", "Bonanza disabled"};
+        const QStringList autoRunning{"Timer1 repeating", "PauseContinue shown enabled default 'Pause Bingo'",
+                                      "GetNewNumber hidden", "ClearGame shown disabled", "ComboBox1 disabled",
+                                      "ComboBox2 disabled", "GameValue disabled", "Skip disabled",
+                                      "CallBack disabled", "WildNum disabled"};
+        row("Auto running", started + autoRunning + QStringList{"Slider1 enabled", "NoBalls '1'"});
+        row("Auto running after Continue", started + autoRunning + QStringList{"MySound disabled", "NoBalls '2'"});
+        const QStringList paused{"Timer1 off", "Timer2 off", "PauseContinue shown default 'Continue'",
+                                 "ClearGame shown enabled", "MySound enabled", "ComboBox1 enabled",
+                                 "ComboBox2 enabled", "GameValue enabled", "Skip enabled"};
+        row("Paused, cool-down",
+            started + paused + QStringList{"PauseContinue disabled", "CallBack disabled", "Timer10 single 3000ms"});
+        row("Paused", started + paused + QStringList{"PauseContinue enabled", "CallBack enabled", "Timer10 off"});
+
+        const QStringList manualRunning{"Timer1 off", "GetNewNumber shown enabled default 'Get Number'",
+                                        "PauseContinue hidden", "ClearGame shown enabled", "ComboBox1 enabled",
+                                        "ComboBox2 enabled", "GameValue enabled", "MyBillboard enabled"};
+        row("Manual running", started + manualRunning + QStringList{"Slider1 disabled", "NoBalls '1'"});
+
+        const QStringList setUp{"StartGame 'Setup'", "ClearGame shown disabled", "Speed '150'", "Slider1 disabled",
+                                "MySound disabled", "MyBillboard disabled", "NNo disabled", "Skip disabled",
+                                "EvenNumbers disabled", "OddNumbers disabled", "ComboBox1 disabled",
+                                "ComboBox2 disabled", "GameValue disabled", "Bonanza disabled",
+                                "SetupBalls disabled"};
+        row("Bonanza set-up, Auto",
+            setUp + QStringList{"Timer1 repeating 1000ms", "PauseContinue shown disabled 'Pause Bingo'",
+                                "GetNewNumber hidden", "NoBalls '1'"});
+        row("Bonanza set-up, Manual", setUp + QStringList{"Timer1 repeating 1000ms", "PauseContinue hidden",
+                                                           "GetNewNumber shown disabled", "NoBalls '0'"});
+        // The end of the set-up pauses the game in Auto and gives it to Get
+        // Number in Manual.
+        const QStringList setUpEnded{"StartGame disabled 'Start Game'", "Bonanza disabled", "Speedy disabled",
+                                     "MyBillboard enabled", "NNo enabled", "Skip enabled", "MySound enabled",
+                                     "Speed '50'"};
+        row("Bonanza set-up ended, Auto",
+            setUpEnded + paused
+                + QStringList{"PauseContinue disabled", "CallBack disabled", "Timer10 single", "Slider1 enabled",
+                              "Speed enabled"});
+        row("Bonanza set-up ended, Manual",
+            setUpEnded + manualRunning + QStringList{"CallBack enabled", "Slider1 disabled", "Speed disabled"});
+
+        row("Zippy run", {"Timer5 repeating 1000ms", "StartGame shown disabled", "Zippy enabled default",
+                          "GroupBox1 disabled", "Slider1 disabled", "Speed disabled", "EvenNumbers disabled",
+                          "OddNumbers disabled", "MyBillboard disabled", "NNo disabled", "ClickMode disabled",
+                          "Bonanza disabled", "Skip disabled", "Speedy disabled", "ComboBox1 disabled",
+                          "ComboBox2 disabled", "GameValue disabled", "WildNum disabled", "MySound disabled"});
+    }
+
+    void situationMarks()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QStringList, marks);
+        Caller c;
+        QVERIFY(reach(c, situation));
+        for (const QString &mark : marks) {
+            const QString unmet = unmetPart(c.w, mark);
+            QVERIFY2(unmet.isEmpty(), qPrintable(mark + QLatin1String(": not ") + unmet));
         }
     }
 
