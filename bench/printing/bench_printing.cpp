@@ -77,8 +77,11 @@ void floorPages(const QString &path)
             p.drawText(QPointF(x + 10, y - 45), QStringLiteral("Quillon  www.tarvell.example"));
             p.drawText(QPointF(x + 110, y + 150), QStringLiteral("1234"));
             p.setFont(letters);
-            for (int i = 0; i < 24; ++i)
-                p.drawText(QPointF(x + 18 + 52 * (i % 5), y + 35 + 52 * (i / 5)), QStringLiteral("42"));
+            for (int i = 0; i < 24; ++i) {
+                const int row = i / 5;
+                const int column = i % 5;
+                p.drawText(QPointF(x + 18 + 52 * column, y + 35 + 52 * row), QStringLiteral("42"));
+            }
             p.setFont(free);
             p.drawText(QPointF(x + 110, y + 135), QStringLiteral("FREE"));
         }

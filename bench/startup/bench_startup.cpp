@@ -49,7 +49,7 @@ Sample runOnce(const QString &binary)
     while (monotonicNs() < deadline) {
         p.waitForReadyRead(100);
         err += p.readAllStandardError();
-        const int at = err.indexOf("first-frame-ns ");
+        const qsizetype at = err.indexOf("first-frame-ns ");
         if (at >= 0 && err.indexOf('\n', at) > at) {
             const qint64 frame = err.mid(at + 15, err.indexOf('\n', at) - at - 15).toLongLong();
             s.firstFrameMs = double(frame - start) / 1e6;

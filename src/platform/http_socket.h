@@ -30,7 +30,7 @@ class HttpSocket : public QObject
     Q_OBJECT
 public:
     static constexpr int MaxRedirects = 5;
-    static constexpr qint64 BodyLimit = 64 * 1024;
+    static constexpr qint64 BodyLimit = qint64(64) * 1024;
     static constexpr int TimeLimit = 15000; // milliseconds
     static constexpr int TooLarge = -2;
 

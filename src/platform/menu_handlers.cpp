@@ -56,9 +56,9 @@ bool standardEdit(const QString &name)
 }
 } // namespace
 
-void MenuHandlers::addApplicationHandler(const QString &name, Handler handler)
+void MenuHandlers::addApplicationHandler(const QString &name, const Handler &handler)
 {
-    applicationHandlers().insert(name, std::move(handler));
+    applicationHandlers().insert(name, handler);
 }
 
 void MenuHandlers::addWindowHandler(QWidget *window, const QString &name, Handler handler)

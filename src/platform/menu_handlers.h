@@ -12,7 +12,7 @@ class MenuHandlers
 public:
     using Handler = std::function<bool()>;
 
-    static void addApplicationHandler(const QString &name, Handler handler);
+    static void addApplicationHandler(const QString &name, const Handler &handler);
     static void addWindowHandler(QWidget *window, const QString &name, Handler handler);
     // Runs the handler of that name; false when none is bound.
     static bool dispatch(const QString &name);

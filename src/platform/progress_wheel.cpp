@@ -40,7 +40,7 @@ void ProgressWheel::paintEvent(QPaintEvent *)
     p.translate(width() / 2.0, height() / 2.0);
     QColor spoke = palette().color(QPalette::WindowText);
     for (int i = 0; i < kSpokes; ++i) {
-        spoke.setAlphaF(0.15 + 0.85 * double((i + kSpokes - m_phase) % kSpokes) / (kSpokes - 1));
+        spoke.setAlphaF(float(0.15 + 0.85 * double((i + kSpokes - m_phase) % kSpokes) / (kSpokes - 1)));
         p.setPen(QPen(spoke, std::max(1.0, radius / 6.0), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(0, -radius * 0.45), QPointF(0, -radius * 0.9));
         p.rotate(360.0 / kSpokes);

@@ -136,7 +136,7 @@ void Help::TextArea1_Open(TextArea *area)
     int from = 0;
     for (const StyledRun &run : StyledRuns) {
         const QString runText = QString::fromUtf8(run.text);
-        const int at = text.indexOf(runText, from);
+        const int at = int(text.indexOf(runText, from));
         if (at < 0)
             continue;
         area->setSelStart(at);

@@ -189,7 +189,7 @@ private slots:
         QTest::newRow("CurrentVersion never closed")
             << FeedServer::ok(("<CurrentVersion>" + newer).toUtf8()) << Answer::Cancel
             << QStringList{"beep", failure(-1)};
-        QTest::newRow("body over 64 KiB") << feed(running(), QString(70 * 1024, QLatin1Char('x'))) << Answer::Cancel
+        QTest::newRow("body over 64 KiB") << feed(running(), QString(qsizetype(70) * 1024, QLatin1Char('x'))) << Answer::Cancel
                                           << QStringList{"beep", failure(-2)};
     }
 

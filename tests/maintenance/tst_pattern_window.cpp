@@ -600,7 +600,7 @@ private slots:
     {
         QFETCH(QByteArray, keep);
         QFETCH(QByteArray, head);
-        QByteArray garbage(10 * 1024 * 1024, Qt::Uninitialized);
+        QByteArray garbage(qsizetype(10) * 1024 * 1024, Qt::Uninitialized);
         QRandomGenerator random(9);
         for (char &c : garbage) {
             c = char(random.bounded(256));

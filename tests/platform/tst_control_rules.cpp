@@ -609,7 +609,7 @@ private slots:
     void rules_data()
     {
         QTest::addColumn<QStringList>("ran");
-        const auto row = [](const char *scenario, QStringList ran) {
+        const auto row = [](const char *scenario, const QStringList &ran) {
             QVERIFY2(scenarios().contains(QString::fromLatin1(scenario)), scenario);
             QTest::newRow(scenario) << ran;
         };

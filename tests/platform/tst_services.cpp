@@ -68,7 +68,7 @@ public:
 // with scripted message boxes and timers run by hand.
 struct Voice
 {
-    explicit Voice(QStringList installed = {QStringLiteral("speechd"), QStringLiteral("flite")})
+    explicit Voice(const QStringList &installed = {QStringLiteral("speechd"), QStringLiteral("flite")})
         : speech([installed] { return installed; },
                  [this](const QString &name) {
                      auto engine = std::make_unique<FakeEngine>(name);

@@ -209,7 +209,7 @@ private slots:
     {
         App::instance()->BingoPrint();
         const QList<double> widths = readPdfLineWidths(m_env->printer.outputPath);
-        QCOMPARE(widths, QList<double>(4 * 25, 1.0));
+        QCOMPARE(widths, QList<double>(qsizetype(4) * 25, 1.0));
     }
 
     // Near the top of the 32-bit range the last sheet ends at INT_MAX and the

@@ -26,9 +26,9 @@ QByteArray FeedServer::ok(const QByteArray &body)
 
 QByteArray FeedServer::status(int code, const QByteArray &reason, const QByteArray &extraHeaders)
 {
-    const QByteArray body = reason;
+    // The reason is the body as well.
     return "HTTP/1.1 " + QByteArray::number(code) + ' ' + reason + "\r\n" + extraHeaders
-           + "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+           + "Content-Length: " + QByteArray::number(reason.size()) + "\r\nConnection: close\r\n\r\n" + reason;
 }
 
 QByteArray FeedServer::redirect(const QByteArray &location)

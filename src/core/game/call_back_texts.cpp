@@ -14,7 +14,7 @@ QString CallBackTexts::header(bool called)
 
 QString CallBackTexts::announcement(int previous, int number)
 {
-    const QString digits = QString::number(number);
+    QString digits = QString::number(number);
     const int column = CallTexts::columnOf(number - 1);
     if (previous > 0 && CallTexts::columnOf(previous - 1) == column)
         return digits;

@@ -13,7 +13,7 @@ int lineAt(int v)
 // Index (from 0) of the first character of row r in a code.
 qsizetype rowStart(int row)
 {
-    return qsizetype(6 * row + 1);
+    return 6 * qsizetype(row) + 1;
 }
 } // namespace
 

@@ -15,7 +15,7 @@ namespace {
 // `problem` (when given) says why.
 QString locate(QString *problem)
 {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (dir.isEmpty()) {
         if (problem)
             *problem = QStringLiteral("No folder for the program's settings is known.");
