@@ -6,9 +6,9 @@
 // memory.
 //
 //   ./bench_call [calls] [games]      (offscreen unless QT_QPA_PLATFORM says otherwise)
-#include "app/app.h"
 #include "../bench_app.h"
 #include "../bench_figures.h"
+#include "app/app.h"
 #include "core/game/module1.h"
 #include "core/system/clock.h"
 #include "main_window/window1.h"

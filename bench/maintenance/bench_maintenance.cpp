@@ -31,8 +31,9 @@ struct Stats
 
 // Runs the step `iterations` times (after one run to warm up) and times
 // each; `before` and `after` run untimed around every step.
-Stats timed(int iterations, const std::function<void()> &step, const std::function<void()> &after = [] {},
-            const std::function<void()> &before = [] {})
+Stats timed(
+    int iterations, const std::function<void()> &step, const std::function<void()> &after = [] {},
+    const std::function<void()> &before = [] {})
 {
     before();
     step();
@@ -125,21 +126,20 @@ int main(int argc, char **argv)
     QList<std::pair<QString, QString>> inUse;
     for (const PatternEntry &e : entries)
         inUse.append({e.name, e.code});
-    row("hand-over of 10,000 patterns to the main window",
-        timed(iterations, [&] { main->ReceivePatterns(inUse); }));
+    row("hand-over of 10,000 patterns to the main window", timed(iterations, [&] { main->ReceivePatterns(inUse); }));
 
     // Opening: the window built and its list filled from the file; then
     // closing it: the hand-over and the save. Each is timed apart.
     Maintenance *w = nullptr;
     row("opening the pattern window with the file", timed(
-                                                         iterations, [&w] { w = Maintenance::instance(); },
-                                                         [&w] {
-                                                             w->close();
-                                                             delete w;
-                                                         }));
-    row("closing it (hand-over and save)", timed(
-                                                iterations, [&w] { w->close(); }, [&w] { delete w; },
-                                                [&w] { w = Maintenance::instance(); }));
+                                                        iterations, [&w] { w = Maintenance::instance(); },
+                                                        [&w] {
+                                                            w->close();
+                                                            delete w;
+                                                        }));
+    row("closing it (hand-over and save)",
+        timed(
+            iterations, [&w] { w->close(); }, [&w] { delete w; }, [&w] { w = Maintenance::instance(); }));
     delete main;
     return 0;
 }

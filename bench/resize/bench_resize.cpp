@@ -7,9 +7,9 @@
 // percentile per size, and the pass over the floor.
 //
 //   ./bench_resize [iterations]        (offscreen unless QT_QPA_PLATFORM says otherwise)
-#include "app/app.h"
 #include "../bench_app.h"
 #include "../bench_figures.h"
+#include "app/app.h"
 #include "core/game/module1.h"
 #include "core/system/clock.h"
 #include "main_window/window1.h"
@@ -116,12 +116,12 @@ int main(int argc, char **argv)
     Bench bench(window);
     bench.installClock();
 
-    const QList<QSize> sizes{QSize(760, 540), QSize(1280, 720), QSize(1520, 1080), QSize(1920, 1080),
-                             QSize(2560, 1440), QSize(3840, 2160)};
-    std::printf("Rescale pass of the main window: %zu recorded controls, %d passes per row\n",
-                bench.controlCount(), iterations);
-    std::printf("%-11s %12s %12s %12s %12s %9s %16s %16s\n", "size", "pass med", "pass p90", "floor med",
-                "floor p90", "ratio", "pass+paint med", "pass+paint p90");
+    const QList<QSize> sizes{QSize(760, 540),   QSize(1280, 720),  QSize(1520, 1080),
+                             QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)};
+    std::printf("Rescale pass of the main window: %zu recorded controls, %d passes per row\n", bench.controlCount(),
+                iterations);
+    std::printf("%-11s %12s %12s %12s %12s %9s %16s %16s\n", "size", "pass med", "pass p90", "floor med", "floor p90",
+                "ratio", "pass+paint med", "pass+paint p90");
 
     for (const QSize size : sizes) {
         // The other size each timed pass comes from (the window is no smaller

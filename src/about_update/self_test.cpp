@@ -41,8 +41,8 @@ void selfTest::_CreateControls0()
 {
     FormBuilder form(this);
     m_StaticText1 = form.label({.name = "StaticText1", .box = {38, 19, 67, 20}, .text = "Version:", .bold = true});
-    m_StaticText2 = form.label(
-        {.name = "StaticText2", .box = {99, 19, 76, 20}, .text = "1.1.0 UB", .align = FormBuilder::Right});
+    m_StaticText2 =
+        form.label({.name = "StaticText2", .box = {99, 19, 76, 20}, .text = "1.1.0 UB", .align = FormBuilder::Right});
     m_PushButton1 = form.button({.name = "PushButton1", .box = {28, 61, 157, 22}, .text = "Check for Updates"});
     m_PushButton1->setDefaultButton(true);
 

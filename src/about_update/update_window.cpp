@@ -46,8 +46,11 @@ void updateWindow::CreateControls()
 void updateWindow::_CreateControls0()
 {
     FormBuilder form(this);
-    m_StaticText1 = form.label(
-        {.name = "StaticText1", .box = {20, 19, 266, 20}, .text = "Checking for updates...", .font = "Arial", .size = 12});
+    m_StaticText1 = form.label({.name = "StaticText1",
+                                .box = {20, 19, 266, 20},
+                                .text = "Checking for updates...",
+                                .font = "Arial",
+                                .size = 12});
 
     m_ProgressBar1 = form.control<QProgressBar>({.name = "ProgressBar1", .box = {20, 46, 260, 12}});
     m_ProgressBar1->setRange(0, 100);
@@ -92,7 +95,8 @@ void updateWindow::hp_PageReceived(HttpSocket *, const QByteArray &content)
         return;
     }
     m_ProgressBar1->hide();
-    if (UpdateFeed::isRunningVersion(feed.version, VersionFacts::majorVersion(), VersionFacts::minorVersion(), VersionFacts::bugVersion())) {
+    if (UpdateFeed::isRunningVersion(feed.version, VersionFacts::majorVersion(), VersionFacts::minorVersion(),
+                                     VersionFacts::bugVersion())) {
         m_StaticText1->setText(QStringLiteral("This version is current."));
         m_StaticText1->repaint(); // shown before the notice
         if (!automaticCheck) {

@@ -148,7 +148,8 @@ void App::_ApplicationAddMenuHandlers()
     };
     for (const auto &b : bindings) {
         auto handler = b.handler;
-        MenuHandlers::addApplicationHandler(QString::fromLatin1(b.name), [this, handler] { return (this->*handler)(); });
+        MenuHandlers::addApplicationHandler(QString::fromLatin1(b.name),
+                                            [this, handler] { return (this->*handler)(); });
     }
 }
 

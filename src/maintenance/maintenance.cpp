@@ -249,7 +249,8 @@ void Maintenance::InsertPattern_Action(PushButton *)
 
 void Maintenance::UseDefaultPatterns_Action(PushButton *)
 {
-    if (!MessageBoxes::instance().askYesNo(QStringLiteral("Are you sure that you want to use default patterns?"), false))
+    if (!MessageBoxes::instance().askYesNo(QStringLiteral("Are you sure that you want to use default patterns?"),
+                                           false))
         return;
     MessageBoxes::instance().notice(QStringLiteral("Default Patterns will be used!"));
     // The operator's choice replaces the file at once, also one that could

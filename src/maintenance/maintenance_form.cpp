@@ -49,24 +49,26 @@ void Maintenance::CreateControls()
 void Maintenance::_CreateControls0()
 {
     FormBuilder form = patternForm(this);
-    m_StaticText7 = form.label(
-        {.name = "StaticText7",
-         .box = {357, 43, 204, 50},
-         .text = "Double-click on a pattern in the table at left to see and edit it below.",
-         .font = "Helvetica Neue",
-         .align = FormBuilder::Centred});
+    m_StaticText7 = form.label({.name = "StaticText7",
+                                .box = {357, 43, 204, 50},
+                                .text = "Double-click on a pattern in the table at left to see and edit it below.",
+                                .font = "Helvetica Neue",
+                                .align = FormBuilder::Centred});
     m_StaticText7->setWordWrap(true);
-    m_Wordwell = form.listBox({.name = "Wordwell", .box = {18, 43, 293, 386}},
-                              {.widths = {10, 90, 0, 0}, .gridLines = true});
+    m_Wordwell =
+        form.listBox({.name = "Wordwell", .box = {18, 43, 293, 386}}, {.widths = {10, 90, 0, 0}, .gridLines = true});
     m_Wordwell->setRowDragging(true);
     m_StaticText1 =
         form.label({.name = "StaticText1", .box = {40, 435, 198, 20}, .text = "Number of Checked Patterns:"});
-    m_NumCkPat = form.label({.name = "NumCkPat", .box = {250, 435, 35, 20}, .text = "88", .align = FormBuilder::Centred});
+    m_NumCkPat =
+        form.label({.name = "NumCkPat", .box = {250, 435, 35, 20}, .text = "88", .align = FormBuilder::Centred});
     m_StaticText3 = form.label({.name = "StaticText3", .box = {40, 460, 198, 20}, .text = "Number of Patterns:"});
     m_TotalPatterns =
         form.label({.name = "TotalPatterns", .box = {250, 460, 35, 20}, .text = "88", .align = FormBuilder::Centred});
-    m_StaticText4 = form.label(
-        {.name = "StaticText4", .box = {20, 20, 280, 20}, .text = "Check Patterns to Use", .align = FormBuilder::Centred});
+    m_StaticText4 = form.label({.name = "StaticText4",
+                                .box = {20, 20, 280, 20},
+                                .text = "Check Patterns to Use",
+                                .align = FormBuilder::Centred});
     for (int i = 0; i <= 22; ++i)
         m_Spot[size_t(i)] = makeSpot(form, i);
 
@@ -91,8 +93,7 @@ void Maintenance::_CreateControls1()
     m_PatternName->setValidator(new CharacterLimit(20, m_PatternName));
 
     m_MyPattern = form.label({.name = "MyPattern", .box = {343, 535, 231, 20}});
-    m_ReplacePattern =
-        form.button({.name = "ReplacePattern", .box = {335, 412, 120, 20}, .text = "Replace Pattern"});
+    m_ReplacePattern = form.button({.name = "ReplacePattern", .box = {335, 412, 120, 20}, .text = "Replace Pattern"});
     m_DeletePattern = form.button({.name = "DeletePattern", .box = {462, 412, 120, 20}, .text = "Delete Pattern"});
     m_StaticText14 = form.label({.name = "StaticText14",
                                  .box = {335, 339, 247, 20},

@@ -87,7 +87,8 @@ void MenuBar1::Untitled0()
 
 void MenuBar1::Untitled1()
 {
-    MenuBuilder::addMenu(this, {{"EditMenu", "Edit", ""}, {"EditCopy", "Copy", "Cmd+C"}, {"EditPaste", "Paste", "Cmd+V"}});
+    MenuBuilder::addMenu(this,
+                         {{"EditMenu", "Edit", ""}, {"EditCopy", "Copy", "Cmd+C"}, {"EditPaste", "Paste", "Cmd+V"}});
 }
 
 void MenuBar1::Untitled2()
@@ -118,13 +119,13 @@ void MenuBar1::Untitled4()
 
 void MenuBar1::Untitled5()
 {
-    MenuBuilder::addMenu(this, {{"CheckforUpdateMenu", "Check for Update", "", AppMenu},
-                                {"CheckforUpdateCheckNow", "Check Now", ""}});
+    MenuBuilder::addMenu(
+        this, {{"CheckforUpdateMenu", "Check for Update", "", AppMenu}, {"CheckforUpdateCheckNow", "Check Now", ""}});
 }
 
 void MenuBar1::Untitled6()
 {
-    MenuBuilder::addMenu(this, {{"HelpMenu", "TVL Help", ""},
-                                {"Helpshow", "Show Help", ""},
-                                {"TarvellHelpAbout", "About...", "", AppMenu}});
+    MenuBuilder::addMenu(
+        this,
+        {{"HelpMenu", "TVL Help", ""}, {"Helpshow", "Show Help", ""}, {"TarvellHelpAbout", "About...", "", AppMenu}});
 }

@@ -71,7 +71,7 @@ public:
         QString name;
         int index = NoIndex;
         Box box{};
-        QString text{}; // a label's text, a caption, a group box's title
+        QString text{};     // a label's text, a caption, a group box's title
         bool value = false; // a check box's or radio button's start value
         QString font{};
         double size = 0;

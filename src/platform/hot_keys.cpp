@@ -88,8 +88,8 @@ public:
         }
         QList<xcb_void_cookie_t> cookies;
         forEachGrab(held, [&](xcb_window_t root, xcb_keycode_t code, uint16_t modifiers) {
-            cookies.append(xcb_grab_key_checked(m_connection, 0, root, modifiers, code, XCB_GRAB_MODE_ASYNC,
-                                                XCB_GRAB_MODE_ASYNC));
+            cookies.append(
+                xcb_grab_key_checked(m_connection, 0, root, modifiers, code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         });
         bool refused = false;
         for (xcb_void_cookie_t cookie : cookies) {
@@ -135,7 +135,8 @@ public:
                 // Handled from the event loop, like any other event, not
                 // from inside the window system's event delivery.
                 const int id = it.key();
-                QMetaObject::invokeMethod(this, [this, id] { deliver(id); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, id] { deliver(id); }, Qt::QueuedConnection);
             }
             return true;
         }

@@ -68,7 +68,11 @@ void HttpSocket::get(const QUrl &url)
     if (!allowed(url)) {
         // Reported from the event loop, like every other outcome.
         QMetaObject::invokeMethod(
-            this, [this] { if (m_busy && !m_reply) fail(QNetworkReply::ProtocolUnknownError); },
+            this,
+            [this] {
+                if (m_busy && !m_reply)
+                    fail(QNetworkReply::ProtocolUnknownError);
+            },
             Qt::QueuedConnection);
         return;
     }

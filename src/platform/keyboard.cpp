@@ -8,10 +8,7 @@ namespace {
 class SystemKeyboard : public Keyboard
 {
 public:
-    bool shiftHeld() const override
-    {
-        return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-    }
+    bool shiftHeld() const override { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }
 };
 } // namespace
 

@@ -37,9 +37,9 @@ void Line::setColor(const QColor &color)
 void Line::place()
 {
     const int pad = (m_borderWidth + 1) / 2;
-    const QRect box = QRect(QPoint(std::min(m_x1, m_x2), std::min(m_y1, m_y2)),
-                            QPoint(std::max(m_x1, m_x2), std::max(m_y1, m_y2)))
-                          .adjusted(-pad, -pad, pad, pad);
+    const QRect box =
+        QRect(QPoint(std::min(m_x1, m_x2), std::min(m_y1, m_y2)), QPoint(std::max(m_x1, m_x2), std::max(m_y1, m_y2)))
+            .adjusted(-pad, -pad, pad, pad);
     setGeometry(box);
     update();
 }

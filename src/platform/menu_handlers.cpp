@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace {
@@ -34,10 +34,10 @@ bool standardEdit(const QString &name)
     if (!focus)
         return false;
     static const QHash<QString, const char *> commands{{QStringLiteral("EditUndo"), "undo"},
-                                                    {QStringLiteral("EditCut"), "cut"},
-                                                    {QStringLiteral("EditCopy"), "copy"},
-                                                    {QStringLiteral("EditPaste"), "paste"},
-                                                    {QStringLiteral("EditSelectAll"), "selectAll"}};
+                                                       {QStringLiteral("EditCut"), "cut"},
+                                                       {QStringLiteral("EditCopy"), "copy"},
+                                                       {QStringLiteral("EditPaste"), "paste"},
+                                                       {QStringLiteral("EditSelectAll"), "selectAll"}};
     if (name == QLatin1String("EditClear")) {
         if (auto *line = qobject_cast<QLineEdit *>(focus)) {
             line->del();

@@ -4,8 +4,7 @@
 
 #include <QMenu>
 
-MenuItem::MenuItem(const QString &name, const QString &caption, const QString &shortcut, Kind kind,
-                   QObject *parent)
+MenuItem::MenuItem(const QString &name, const QString &caption, const QString &shortcut, Kind kind, QObject *parent)
     : QAction(parent)
     , m_kind(kind)
 {

@@ -47,8 +47,8 @@ public:
 
     Answer askQuestion(const Question &question) override
     {
-        QMessageBox box(toIcon(question.icon), question.title, TextCut::shown(question.message),
-                        QMessageBox::NoButton, QApplication::activeWindow());
+        QMessageBox box(toIcon(question.icon), question.title, TextCut::shown(question.message), QMessageBox::NoButton,
+                        QApplication::activeWindow());
         // Plain text throughout: what the question shows may come from outside
         // the program and must never turn into live links or markup. Its
         // message is cut as every text on screen is (the explanation, the
@@ -57,8 +57,8 @@ public:
         // The explanation is always rich text made of escaped characters, so
         // it shows exactly as written, whatever it holds.
         if (!question.explanation.isEmpty())
-            box.setInformativeText(QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>")
-                                       .arg(question.explanation.toHtmlEscaped()));
+            box.setInformativeText(
+                QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(question.explanation.toHtmlEscaped()));
         QPushButton *action = box.addButton(QMessageBox::Ok);
         if (!question.actionCaption.isEmpty())
             action->setText(question.actionCaption);

@@ -18,7 +18,7 @@ public:
         QString message;
         QString explanation;
         Icon icon = Icon::Note;
-        QString actionCaption;    // empty: the standard "OK"
+        QString actionCaption; // empty: the standard "OK"
         bool cancelVisible = false;
         QString cancelCaption;    // empty: the standard "Cancel"
         QString alternateCaption; // empty: no alternate button

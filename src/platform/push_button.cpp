@@ -6,9 +6,7 @@ PushButton::PushButton(QWidget *parent)
     : QPushButton(parent)
 {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] {
-        Handler::run(Action, this);
-    });
+    connect(this, &QPushButton::clicked, this, [this] { Handler::run(Action, this); });
 }
 
 void PushButton::push()

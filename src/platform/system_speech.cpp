@@ -186,8 +186,8 @@ void SystemSpeech::switchOff()
     for (const QString &engine : std::as_const(m_engines))
         if (m_reasons.contains(engine))
             reasons << m_reasons.value(engine);
-    const QString reason = reasons.isEmpty() ? QStringLiteral("no speech engine is installed")
-                                             : reasons.join(QStringLiteral("; "));
+    const QString reason =
+        reasons.isEmpty() ? QStringLiteral("no speech engine is installed") : reasons.join(QStringLiteral("; "));
     qCWarning(lcSpeech).noquote() << "speech is off:" << reason;
     if (!m_told) {
         m_told = true;

@@ -75,9 +75,9 @@ private:
     std::unique_ptr<SpeechEngine> m_engine;
     SpeechEngine::State m_state = SpeechEngine::State::Starting;
     QStringList m_queue;
-    QString m_current;     // the text the engine has in hand
-    bool m_busy = false;   // the engine has a text in hand (or is stopping one)
-    int m_failures = 0;    // in a row
+    QString m_current;                // the text the engine has in hand
+    bool m_busy = false;              // the engine has a text in hand (or is stopping one)
+    int m_failures = 0;               // in a row
     QMap<QString, QString> m_reasons; // the last failure of each engine in this row, by name
     bool m_off = false;
     bool m_told = false;

@@ -38,11 +38,11 @@ private:
 
     QString m_engineName;
     QTextToSpeech *m_engine = nullptr;
-    QString m_text;          // the text in hand, until it is over
-    int m_attempt = 0;       // hand-overs of m_text so far, less one
-    int m_handOvers = 0;     // of any text, to tell a late report from a current one
-    bool m_spoke = false;    // this hand-over went Speaking
-    bool m_inError = false;  // and then into Error
-    bool m_failed = false;   // its failure is handled
-    bool m_again = false;    // hand it over again once the engine is ready
+    QString m_text;         // the text in hand, until it is over
+    int m_attempt = 0;      // hand-overs of m_text so far, less one
+    int m_handOvers = 0;    // of any text, to tell a late report from a current one
+    bool m_spoke = false;   // this hand-over went Speaking
+    bool m_inError = false; // and then into Error
+    bool m_failed = false;  // its failure is handled
+    bool m_again = false;   // hand it over again once the engine is ready
 };

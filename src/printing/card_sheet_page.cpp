@@ -12,8 +12,14 @@ constexpr int Cards = CardSheet::Cards;
 constexpr int Size = CardSheet::Size;
 
 // Cards 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
-constexpr bool isRight(int card) { return card % 2 == 1; }
-constexpr bool isBottom(int card) { return card >= 2; }
+constexpr bool isRight(int card)
+{
+    return card % 2 == 1;
+}
+constexpr bool isBottom(int card)
+{
+    return card >= 2;
+}
 
 // Top-left corner of each card's top-left square.
 constexpr int gridLeft[Cards] = {10, 308, 10, 308};

@@ -151,9 +151,8 @@ void Help::TextArea1_Open(TextArea *area)
 
 void Help::PushButton1_Action(PushButton *)
 {
-    MessageBoxes::instance().notice(QStringLiteral("Start: %1 Length: %2")
-                                        .arg(TextArea1()->selStart())
-                                        .arg(TextArea1()->selLength()));
+    MessageBoxes::instance().notice(
+        QStringLiteral("Start: %1 Length: %2").arg(TextArea1()->selStart()).arg(TextArea1()->selLength()));
 }
 
 MenuItem *Help::menuItem(const char *name) const

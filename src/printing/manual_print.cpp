@@ -52,7 +52,7 @@ QString ManualPrint::dateText(const QDateTime &when)
 {
     const QLocale locale = QLocale::system();
     return locale.toString(when.time(), QLocale::ShortFormat) + QStringLiteral(", ")
-        + locale.toString(when.date(), QLocale::ShortFormat);
+           + locale.toString(when.date(), QLocale::ShortFormat);
 }
 
 void ManualPrint::printNow()

@@ -7,8 +7,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-StyledTextPrinter::StyledTextPrinter(const QTextDocument &text, PrintPage &page, double blockWidth,
-                                     double blockHeight)
+StyledTextPrinter::StyledTextPrinter(const QTextDocument &text, PrintPage &page, double blockWidth, double blockHeight)
     : m_page(page)
     , m_text(text.clone())
     , m_blockWidth(blockWidth * page.scale())

@@ -22,7 +22,7 @@
 #include <QTextBrowser>
 
 namespace {
-template<typename T>
+template <typename T>
 bool is(const QWidget *w)
 {
     return qobject_cast<const T *>(w) != nullptr;

@@ -43,7 +43,7 @@ DideviZuvav::~DideviZuvav() = default;
 namespace {
 // The controls of a form stand on the content area; those in a group box or
 // on the pages of a tab panel or page panel are controls of the form too.
-template<typename F>
+template <typename F>
 void forEachControl(QWidget *parent, const F &visit)
 {
     const auto visitChildren = [&visit](QWidget *container) { forEachControl(container, visit); };
@@ -204,9 +204,8 @@ void DideviZuvav::SizAll(bool allNoContent, bool allKeepRatios)
     const qint64 wait = RescaleMath::ticksToWait(now, m_lastTicks, m_inited);
     if (wait > 0) {
         // Nothing is lost when the last pass was at this very size.
-        const bool covered = m_passCount > 0 && w == m_oldWidth && h == m_oldHeight
-                             && allNoContent == m_lastNoContent && allKeepRatios == m_lastKeepRatios
-                             && !m_trailingTimer->isRunning();
+        const bool covered = m_passCount > 0 && w == m_oldWidth && h == m_oldHeight && allNoContent == m_lastNoContent
+                             && allKeepRatios == m_lastKeepRatios && !m_trailingTimer->isRunning();
         if (m_captured && !covered)
             scheduleTrailingPass(now, wait, allNoContent, allKeepRatios);
         return;

@@ -94,7 +94,7 @@ private:
         ControlKind kind = ControlKind::Other;
         int left = 0;
         int top = 0;
-        int width = 0; // a line: the x of its end point
+        int width = 0;  // a line: the x of its end point
         int height = 0; // a line: the y of its end point
         float textSize = 0;
         QString lowerName;

@@ -19,8 +19,7 @@ void DideviZuvav::CenterWindow()
     if (!screen)
         return;
     // The whole screen, not its available area; the content area, not the frame.
-    const QPoint origin =
-        centredOrigin(screen->geometry(), QSize(m_window->contentWidth(), m_window->contentHeight()));
+    const QPoint origin = centredOrigin(screen->geometry(), QSize(m_window->contentWidth(), m_window->contentHeight()));
     m_window->setLeft(origin.x());
     m_window->setTop(origin.y());
 }

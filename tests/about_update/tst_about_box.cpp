@@ -61,8 +61,8 @@ private slots:
         QCOMPARE(box->contentWidth(), 276);
         QCOMPARE(box->contentHeight(), 261);
         QCOMPARE(box->minimumSize(), box->maximumSize());
-        QCOMPARE(box->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                                       | Qt::WindowMaximizeButtonHint),
+        QCOMPARE(box->windowFlags()
+                     & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
                  Qt::WindowCloseButtonHint);
     }
 

@@ -23,7 +23,10 @@ const QByteArray FeedPath = "/Updates/tarvell.xml";
 
 QString running(const char *format = "%1.%2.%3", int majorStep = 0)
 {
-    return QString::fromLatin1(format).arg(App::MajorVersion() + majorStep).arg(App::MinorVersion()).arg(App::BugVersion());
+    return QString::fromLatin1(format)
+        .arg(App::MajorVersion() + majorStep)
+        .arg(App::MinorVersion())
+        .arg(App::BugVersion());
 }
 
 QByteArray feed(const QString &version, const QString &description = QStringLiteral("What is new."),
@@ -124,6 +127,7 @@ private slots:
 
     void outcomes_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("response");
         QTest::addColumn<Answer>("answer");
         QTest::addColumn<QStringList>("expected");
@@ -191,6 +195,7 @@ private slots:
             << QStringList{"beep", failure(-1)};
         QTest::newRow("body over 64 KiB") << feed(running(), QString(qsizetype(70) * 1024, QLatin1Char('x'))) << Answer::Cancel
                                           << QStringList{"beep", failure(-2)};
+        // clang-format on
     }
 
     void outcomes()
@@ -323,8 +328,8 @@ private slots:
         QCOMPARE(window->contentWidth(), 212);
         QCOMPARE(window->contentHeight(), 103);
         QCOMPARE(window->minimumSize(), window->maximumSize());
-        QCOMPARE(window->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                                          | Qt::WindowMaximizeButtonHint),
+        QCOMPARE(window->windowFlags()
+                     & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
                  Qt::WindowCloseButtonHint);
 
         // "Check Now" again brings up the same window.

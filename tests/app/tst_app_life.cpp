@@ -32,7 +32,8 @@ protected:
 private:
     static QString prefsExist()
     {
-        const QString path = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("tarvell/tarvell4.txt"));
+        const QString path =
+            QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("tarvell/tarvell4.txt"));
         return QFile::exists(path) ? QStringLiteral("written") : QStringLiteral("not written");
     }
     QStringList *m_log;
@@ -157,6 +158,7 @@ private slots:
     // written at the close holds what the controls held.
     void settingsAreAppliedThroughTheControls_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("manual");
         QTest::addColumn<int>("slider1");
@@ -186,6 +188,7 @@ private slots:
             << QByteArray("#NormalRate 0\n#CardNumber -3\n#BatchSize 0\n#SetUpNumber \n#SpeedyRate 400\n"
                           "#CalledRate 2\n#BillboardSelected False\n#Mode Auto\n#SoundSelected False\n"
                           "#ModeIsClick False\n#FontColor Black\n");
+        // clang-format on
     }
 
     void settingsAreAppliedThroughTheControls()

@@ -35,8 +35,8 @@ class HallVoiceTest : public QObject
         const QString root = path(name);
         for (const char *sub : {"run", "home", "config"})
             QDir().mkpath(root + QLatin1Char('/') + QLatin1String(sub));
-        QFile::setPermissions(root + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                 | QFileDevice::ExeOwner);
+        QFile::setPermissions(root + QStringLiteral("/run"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
         env.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
@@ -85,8 +85,8 @@ class HallVoiceTest : public QObject
     }
     static QStringList windowsOf(qint64 pid)
     {
-        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        QString::number(pid)});
+        return xdotool(
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)});
     }
     static void press(const QString &window, const QString &key)
     {
@@ -126,8 +126,8 @@ private slots:
         m_pulse.start(QStringLiteral("pulseaudio"),
                       {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                        QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
-                       QStringLiteral("--log-target=stderr"),
-                       QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket,
+                       QStringLiteral("--log-target=stderr"), QStringLiteral("-L"),
+                       QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket,
                        QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=hall")});
         QVERIFY2(m_pulse.waitForStarted(5000), "the audio server did not start");
         bool up = false;
@@ -144,10 +144,9 @@ private slots:
         m_monitor.setProcessEnvironment(privateEnvironment(QStringLiteral("pulse")));
         connect(&m_monitor, &QProcess::readyReadStandardOutput, this,
                 [this] { m_heard += m_monitor.readAllStandardOutput(); });
-        m_monitor.start(QStringLiteral("parec"),
-                        {QStringLiteral("--device=hall.monitor"), QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                         QStringLiteral("--rate=16000"), QStringLiteral("--channels=1"),
-                         QStringLiteral("--latency-msec=20")});
+        m_monitor.start(QStringLiteral("parec"), {QStringLiteral("--device=hall.monitor"), QStringLiteral("--raw"),
+                                                  QStringLiteral("--format=s16le"), QStringLiteral("--rate=16000"),
+                                                  QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
         QVERIFY(m_monitor.waitForStarted(5000));
         QTRY_VERIFY2_WITH_TIMEOUT(heardSamples() > Rate / 10, "nothing comes from the sink's monitor", 5000);
     }
@@ -178,10 +177,11 @@ private slots:
         if (withSpeechDispatcher) {
             dispatcher.setProcessEnvironment(env);
             dispatcher.setProcessChannelMode(QProcess::MergedChannels);
-            dispatcher.start(QStringLiteral("speech-dispatcher"), {QStringLiteral("--run-single"), QStringLiteral("-t"),
-                                                                  QStringLiteral("0")});
+            dispatcher.start(QStringLiteral("speech-dispatcher"),
+                             {QStringLiteral("--run-single"), QStringLiteral("-t"), QStringLiteral("0")});
             QVERIFY2(dispatcher.waitForStarted(5000), "speech-dispatcher did not start");
-            const QString socket = env.value(QStringLiteral("XDG_RUNTIME_DIR")) + QStringLiteral("/speech-dispatcher/speechd.sock");
+            const QString socket =
+                env.value(QStringLiteral("XDG_RUNTIME_DIR")) + QStringLiteral("/speech-dispatcher/speechd.sock");
             QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(socket), "speech-dispatcher opened no socket", 10000);
         } else {
             // Where speech-dispatcher is started on demand, it is told not to start.
@@ -193,8 +193,9 @@ private slots:
         QDir().mkpath(config + QStringLiteral("/tarvell"));
         QFile prefs(config + QStringLiteral("/tarvell/tarvell4.txt"));
         QVERIFY(prefs.open(QIODevice::WriteOnly));
-        prefs.write("#NormalRate 50\n#CardNumber 1\n#BatchSize 1\n#SetUpNumber 40\n#SpeedyRate 75\n#CalledRate 10\n"
-                    "#BillboardSelected False\n#Mode Manual\n#SoundSelected True\n#ModeIsClick False\n#FontColor Black\n");
+        prefs.write(
+            "#NormalRate 50\n#CardNumber 1\n#BatchSize 1\n#SetUpNumber 40\n#SpeedyRate 75\n#CalledRate 10\n"
+            "#BillboardSelected False\n#Mode Manual\n#SoundSelected True\n#ModeIsClick False\n#FontColor Black\n");
         prefs.close();
 
         QProcess program;
@@ -236,9 +237,9 @@ private slots:
         for (int call = 1; call <= 3; ++call) {
             const qsizetype pressed = heardSamples();
             press(main, QStringLiteral("Return"));
-            QTRY_VERIFY2_WITH_TIMEOUT(loudSeconds(pressed) > 0.2,
-                                      qPrintable(QStringLiteral("call %1 was not heard:\n").arg(call) + (output += log())),
-                                      3000);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                loudSeconds(pressed) > 0.2,
+                qPrintable(QStringLiteral("call %1 was not heard:\n").arg(call) + (output += log())), 3000);
             QTRY_VERIFY_WITH_TIMEOUT(quietFor(400), 5000);
             QTest::qWait(std::max(0, 3300 - int((heardSamples() - pressed) * 1000 / Rate)));
         }

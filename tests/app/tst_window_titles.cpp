@@ -45,6 +45,7 @@ private slots:
 
     void titles_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("title");
         QTest::newRow("main window") << "main window" << "tarvell";
@@ -53,6 +54,7 @@ private slots:
         QTest::newRow("Help") << "Help" << "Tarvell Help";
         QTest::newRow("Pattern Maintenance") << "Pattern Maintenance" << "Pattern Maintenance";
         QTest::newRow("Game Pays Maintenance") << "Game Pays Maintenance" << "tarvell";
+        // clang-format on
     }
 
     void titles()

@@ -67,8 +67,8 @@ public:
     {
         QStringList rows;
         for (int row = 0; row < list->listCount(); ++row)
-            rows << (list->cellCheck(row, 0) ? QStringLiteral("+") : QString()) + list->cell(row, 3)
-                        + QLatin1Char('|') + list->cell(row, 1) + QLatin1Char('|') + list->cell(row, 2);
+            rows << (list->cellCheck(row, 0) ? QStringLiteral("+") : QString()) + list->cell(row, 3) + QLatin1Char('|')
+                        + list->cell(row, 1) + QLatin1Char('|') + list->cell(row, 2);
         return rows;
     }
 
@@ -77,8 +77,8 @@ public:
     {
         QStringList rows;
         for (int row = 0; row < list->listCount(); ++row)
-            rows << (list->cellCheck(row, 0) ? QStringLiteral("+") : QString()) + list->cell(row, 2)
-                        + QLatin1Char('|') + list->cell(row, 1);
+            rows << (list->cellCheck(row, 0) ? QStringLiteral("+") : QString()) + list->cell(row, 2) + QLatin1Char('|')
+                        + list->cell(row, 1);
         return rows;
     }
 

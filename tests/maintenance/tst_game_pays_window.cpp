@@ -3,7 +3,6 @@
 #include "core/files/game_pays_file.h"
 #include "platform/label.h"
 
-
 namespace {
 const QString NoAmount = QStringLiteral("       0");
 
@@ -78,7 +77,7 @@ private slots:
     void closingHandsTheAmountsInUseToTheMainWindow()
     {
         openWith("1\t$5\n0\t$7\n1\t$250\n1\t10\xEF\xBF\xA0\n1\t12345678\n1\t123456789\n1\t\n1\t  $5\n1\t$5\n")->close();
-        const QStringList expected{NoAmount,  "      $5", "    $250",  "     10\uFFE0", "12345678",
+        const QStringList expected{NoAmount,    "      $5", "    $250", "     10\uFFE0", "12345678",
                                    "123456789", "",         "      $5", "      $5"};
         QCOMPARE(MaintenanceFixture::items(main()->GameValue()), expected);
         QCOMPARE(MaintenanceFixture::column(main()->FullGamePaysList(), 0), expected);

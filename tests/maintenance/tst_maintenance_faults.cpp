@@ -90,6 +90,7 @@ private slots:
 
     void filesThatFail_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("patterns");
         QTest::addColumn<Condition>("condition");
         QTest::addColumn<bool>("fileThere");
@@ -125,6 +126,7 @@ private slots:
         QTest::newRow("game pays: no folder")
             << false << Condition::NoFolder << false << paysNoFolder << 39
             << "Cannot save TVLGamePays.txt. The folder {folder} cannot be created (Not a directory).";
+        // clang-format on
     }
 
     void filesThatFail()
@@ -211,7 +213,7 @@ private slots:
         QCOMPARE(failed, 0);
         if (condition == Condition::Fifo) {
             // Still the FIFO: nothing was written into it or in its place.
-            struct stat status {};
+            struct stat status = {};
             QCOMPARE(lstat(QFile::encodeName(file).constData(), &status), 0);
             QVERIFY(S_ISFIFO(status.st_mode));
             return;

@@ -64,7 +64,8 @@ private slots:
 
     void entriesAddedBetweenRunsReachTheBoxes()
     {
-        f->write(f->patternsPath(), "0\tHidden\t-10001-00000-00000-00000-10001\n1\tNew One\t-11111-00000-00000-00000-00000\n");
+        f->write(f->patternsPath(),
+                 "0\tHidden\t-10001-00000-00000-00000-10001\n1\tNew One\t-11111-00000-00000-00000-00000\n");
         f->write(f->paysPath(), "1\t$1,000\n");
         App::instance()->Event_Open();
         Window1 *main = Window1::existing();

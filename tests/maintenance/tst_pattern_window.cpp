@@ -118,8 +118,9 @@ private slots:
     {
         Maintenance *w = shown();
         const QRect visible(0, 0, 602, 500);
-        for (QWidget *hidden : std::initializer_list<QWidget *>{w->MyData1(), w->MyData5(), w->StaticText9(),
-                                                                w->StaticText13(), w->MyPattern(), w->UseDefaultPatterns()})
+        for (QWidget *hidden :
+             std::initializer_list<QWidget *>{w->MyData1(), w->MyData5(), w->StaticText9(), w->StaticText13(),
+                                              w->MyPattern(), w->UseDefaultPatterns()})
             QVERIFY2(!visible.intersects(hidden->geometry()) && !(hidden->focusPolicy() & Qt::TabFocus),
                      qPrintable(hidden->objectName()));
         // The grid's cover takes every press on the grid; the hot spot one pixel.
@@ -179,6 +180,7 @@ private slots:
 
     void clicksOnTheGrid_data()
     {
+        // clang-format off
         QTest::addColumn<QList<QPoint>>("clicks");
         QTest::addColumn<QList<int>>("black");
         QTest::addColumn<QStringList>("texts");
@@ -197,6 +199,7 @@ private slots:
         QTest::newRow("y = 0") << QList<QPoint>{{50, 0}} << QList<int>{} << form;
         QTest::newRow("the grid's last pixel") << QList<QPoint>{{203, 203}} << QList<int>{24}
                                                << QStringList{"00000", "00000", "00000", "00000", "00001"};
+        // clang-format on
     }
 
     void clicksOnTheGrid()
@@ -252,6 +255,7 @@ private slots:
 
     void insertPlacesANamedPatternFromTheGrid_data()
     {
+        // clang-format off
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("firstName");
         QTest::addColumn<QString>("typed");
@@ -275,6 +279,7 @@ private slots:
         QTest::newRow("in use once cut")
             << 0 << "Exactly twenty chars" << "exactly twenty chars and more"
             << QStringList{"Exactly twenty chars", "Corners", "Odd Flag", "Short Code"} << used;
+        // clang-format on
     }
 
     void insertPlacesANamedPatternFromTheGrid()
@@ -319,6 +324,7 @@ private slots:
     // just typed or pasted gives way, as with a field's maximum length.
     void theNameFieldTakesTwentyCharacters_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("cursor");
         QTest::addColumn<QString>("typed");
@@ -334,6 +340,7 @@ private slots:
                                                                                   + QString(9, QLatin1Char('a'));
         QTest::newRow("twenty-one characters outside the BMP") << "" << 0 << smile.repeated(21) << smile.repeated(20);
         QTest::newRow("a longer name set from code") << nineteen + smile + "bc" << -1 << "" << nineteen + smile;
+        // clang-format on
     }
 
     void theNameFieldTakesTwentyCharacters()
@@ -389,7 +396,8 @@ private slots:
         clickAt(w, QPoint(357 + 20, 116 + 20));
         list->setListIndex(1); // another row than the one loaded
         w->ReplacePattern()->push();
-        QCOMPARE(MaintenanceFixture::patternRows(list).at(1), QStringLiteral("+1|Corners|-10001-00010-00100-01000-10000"));
+        QCOMPARE(MaintenanceFixture::patternRows(list).at(1),
+                 QStringLiteral("+1|Corners|-10001-00010-00100-01000-10000"));
         QCOMPARE(w->NumCkPat()->text(), QStringLiteral("3"));
         QCOMPARE(blackSquares(w), QList<int>{});
         QCOMPARE(w->PatternName()->text(), QString());
@@ -488,7 +496,8 @@ private slots:
         doubleClickCell(w->Wordwell(), 0);
         clickAt(w, QPoint(376, 52)); // answered No
         QCOMPARE(f->env.messages.records.size(), 1);
-        QCOMPARE(f->env.messages.records.first().text, QStringLiteral("Are you sure that you want to use default patterns?"));
+        QCOMPARE(f->env.messages.records.first().text,
+                 QStringLiteral("Are you sure that you want to use default patterns?"));
         QVERIFY(!f->env.messages.records.first().yesIsDefault);
         QCOMPARE(w->Wordwell()->listCount(), 4);
         clickAt(w, QPoint(377, 52)); // beside the hot spot: nothing

@@ -27,7 +27,8 @@ class MenusTest : public QObject
                     text += QLatin1Char('*');
                 items << text;
             }
-            parts << menu->text() + (menu->isApplicationMenuItem() ? "*" : "") + ": " + items.join(QStringLiteral(", "));
+            parts << menu->text() + (menu->isApplicationMenuItem() ? "*" : "") + ": "
+                         + items.join(QStringLiteral(", "));
         }
         return parts.join(QStringLiteral(" / "));
     }

@@ -36,10 +36,7 @@ class ApplicationShortcutTest : public QObject
         int runs = 0;
     };
 
-    static void pressCtrlZ()
-    {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    }
+    static void pressCtrlZ() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); }
 
 private slots:
     void offTheKeyGoesToTheFocusedField()

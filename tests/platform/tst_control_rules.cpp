@@ -90,10 +90,7 @@ struct Fixture
     ~Fixture() { Timer::setDriver(nullptr); }
 
     void pressReturn() { QTest::keyClick(check, Qt::Key_Return); }
-    void noteCombo(ComboBox *box)
-    {
-        log << QStringLiteral("index %1 text %2").arg(box->listIndex()).arg(box->text());
-    }
+    void noteCombo(ComboBox *box) { log << QStringLiteral("index %1 text %2").arg(box->listIndex()).arg(box->text()); }
     // The two radio buttons of the group box: enabled, and visible.
     void noteRadios()
     {
@@ -352,7 +349,9 @@ const QMap<QString, Scenario> &scenarios()
          [](Fixture &f) {
              f.button->setDefaultButton(true);
              f.other->setDefaultButton(true);
-             f.log << QStringLiteral("button %1 other %2").arg(f.button->isDefaultButton()).arg(f.other->isDefaultButton());
+             f.log << QStringLiteral("button %1 other %2")
+                          .arg(f.button->isDefaultButton())
+                          .arg(f.other->isDefaultButton());
              f.pressReturn();
          }},
         {"Escape with a cancel button",
@@ -608,6 +607,7 @@ class ControlRulesTest : public QObject
 private slots:
     void rules_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("ran");
         const auto row = [](const char *scenario, const QStringList &ran) {
             QVERIFY2(scenarios().contains(QString::fromLatin1(scenario)), scenario);
@@ -686,6 +686,7 @@ private slots:
         row("list cell edit open when the window closes", {"list CellAction 1 1 0 new"});
         row("controls outside the window",
             {"reached by Tab: ", "focus from code 1", "showing: list 0 drop-down 0 check box 1", "rows read: 0"});
+        // clang-format on
     }
 
     void rules()

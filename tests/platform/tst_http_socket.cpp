@@ -1,5 +1,5 @@
-#include "support/feed_server.h"
 #include "platform/http_socket.h"
+#include "support/feed_server.h"
 
 #include <QNetworkReply>
 #include <QTest>
@@ -49,6 +49,7 @@ private slots:
     // leads from https to plain http.
     void redirects_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("allowed");
@@ -58,6 +59,7 @@ private slots:
         QTest::newRow("loopback http to https") << "http://127.0.0.1/x" << "https://b.example/y" << true;
         QTest::newRow("loopback http to http elsewhere") << "http://127.0.0.1/x" << "http://b.example/y" << false;
         QTest::newRow("loopback http to a file") << "http://127.0.0.1/x" << "file:///etc/passwd" << false;
+        // clang-format on
     }
 
     void redirects()

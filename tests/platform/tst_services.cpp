@@ -22,10 +22,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextDocument>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -243,6 +243,7 @@ private slots:
     // engine, the other one. A failed engine is released.
     void systemVoiceGetsOverAFailure_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("nextOn");
         QTest::addColumn<QStringList>("nextSaid");
@@ -253,6 +254,7 @@ private slots:
         QTest::newRow("text never ends") << "text hangs" << "flite" << QStringList{"B"} << "did not finish";
         QTest::newRow("engine cannot start") << "start fails" << "flite" << QStringList{"A"} << "could not start (no socket)";
         QTest::newRow("engine never starts") << "start hangs" << "flite" << QStringList{"A"} << "did not start in time";
+        // clang-format on
     }
 
     void systemVoiceGetsOverAFailure()
@@ -309,20 +311,21 @@ private slots:
         flite->set(State::Ready); // said in full: the row starts again
         v.speak(QStringLiteral("B-7. B,7"), true);
         flite->set(State::Error, QStringLiteral("No audio device available.")); // 1
-        v.speech.deadline().fire(); // it stays in error, and goes
+        v.speech.deadline().fire();                                             // it stays in error, and goes
         QVERIFY(v.released(1));
         v.speak(QStringLiteral("I-16. I1,6"), true);
         QVERIFY(!v.speech.isOff());
-        v.engine()->set(State::Error, QStringLiteral("no socket")); // 2: speechd afresh
-        v.made.last()->set(State::Ready); // flite afresh
+        v.engine()->set(State::Error, QStringLiteral("no socket"));                     // 2: speechd afresh
+        v.made.last()->set(State::Ready);                                               // flite afresh
         v.made.last()->set(State::Error, QStringLiteral("No audio device available.")); // 3
         QVERIFY(v.speech.isOff());
         QCOMPARE(v.made.size(), 4);
         for (int i = 0; i < v.made.size(); ++i)
             QVERIFY(v.released(i));
-        QCOMPARE(v.notices(),
-                 QStringList{SystemSpeech::offNotice(QStringLiteral(
-                     "speech-dispatcher could not start (no socket); flite could not speak (No audio device available)"))});
+        QCOMPARE(
+            v.notices(),
+            QStringList{SystemSpeech::offNotice(QStringLiteral(
+                "speech-dispatcher could not start (no socket); flite could not speak (No audio device available)"))});
         QVERIFY(v.notices().first().startsWith(QLatin1String("The voice is off: ")));
         QCOMPARE(logged.filter(QStringLiteral("speech is off")).size(), 1);
 
@@ -378,6 +381,7 @@ private slots:
     // and that reading it again gives the same lines.
     void textFileBytes_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QByteArray>("written");
@@ -409,6 +413,7 @@ private slots:
                                               << QByteArray("a\xC3\x83\nb\n");
         QTest::newRow("a mark before a Latin-1 line")
             << mark + "Caf\xE9\n" << QStringList{"Caf\u00E9"} << QByteArray("Caf\xC3\xA9\n");
+        // clang-format on
     }
 
     void textFileBytes()
@@ -587,7 +592,8 @@ private slots:
     void aLongTextIsShownCut()
     {
         QFETCH(QString, kind);
-        const QString text = QString(999, QLatin1Char('a')) + QStringLiteral("\U0001F600") + QString(20000, QLatin1Char('b'));
+        const QString text =
+            QString(999, QLatin1Char('a')) + QStringLiteral("\U0001F600") + QString(20000, QLatin1Char('b'));
         QString shown;
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());

@@ -23,8 +23,8 @@ inline PdfPages readPdfWords(const QString &path)
     if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
         return {};
     const QString html = QString::fromUtf8(tool.readAllStandardOutput());
-    static const QRegularExpression item(
-        QStringLiteral(R"re(<page\b|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression item(QStringLiteral(
+        R"re(<page\b|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     PdfPages pages;
     for (auto it = item.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();

@@ -116,8 +116,9 @@ class CardPrintingTest : public QObject
                 QVERIFY2(ok && value >= 1 + 15 * column && value <= 15 + 15 * column, qPrintable(w.text));
                 seen.insert(value);
                 const int x = (column == 0 && value >= 10) ? twoDigitBX[side] : numberX[side][column];
-                QVERIFY2(qAbs(w.xMin - marginLeft() - x) <= 1,
-                         qPrintable(QStringLiteral("%1 at x %2, not %3").arg(w.text).arg(w.xMin - marginLeft()).arg(x)));
+                QVERIFY2(
+                    qAbs(w.xMin - marginLeft() - x) <= 1,
+                    qPrintable(QStringLiteral("%1 at x %2, not %3").arg(w.text).arg(w.xMin - marginLeft()).arg(x)));
                 QVERIFY2(qAbs(w.yMax - marginTop() - rowBaseline[level][row] - descent30) <= 0.5,
                          qPrintable(QStringLiteral("%1 in row %2").arg(w.text).arg(row)));
                 QVERIFY(w.yMax - w.yMin > 25 && w.yMax - w.yMin < 40);
@@ -148,7 +149,8 @@ class CardPrintingTest : public QObject
         for (int column = 0; column < 5; ++column)
             for (int row = 0; row < 5; ++row)
                 if (column != 2 || row != 2)
-                    numbers[size_t(column)][size_t(row)] = printed.cells[size_t(column)][size_t(row)].value(0).text.toInt();
+                    numbers[size_t(column)][size_t(row)] =
+                        printed.cells[size_t(column)][size_t(row)].value(0).text.toInt();
         return numbers;
     }
 

@@ -16,14 +16,41 @@ const QColor Blue(0, 0, 255), Red(255, 0, 0);
 // The title and the headings, in their order, and the warnings at their places.
 QList<QPair<QString, QColor>> expectedRuns()
 {
-    const QStringList headings{"Tarvell Manual", "Introduction:", "Full Display:", "Setup:", "Features & Operation:",
-                               "Flash Board:", "Font Color:", "Zippy:", "Last Called Number:", "Next Number Display:",
-                               "Numbers Called Display:", "Billboard:", "Automatic or Manual \"Calling\":",
-                               "Click Mode:", "Skip Mode:", "Sound:", "Winning Patterns:", "Game Pays:",
-                               "Wild Number:", "Bonanza:", "Speedy Game:", "Even or Odd Games:", "Play Games:",
-                               "Ending a Game:", "Call Back:", "Shut Down:", "Reference:", "Reminders:", "Controls:",
-                               "Bingo Cards:", "To print Bingo \"Cards\":", "Winning Pattern Maintenance:",
-                               "Game Pays Maintenance:", "Notes:", "Icon Credit:"};
+    const QStringList headings{"Tarvell Manual",
+                               "Introduction:",
+                               "Full Display:",
+                               "Setup:",
+                               "Features & Operation:",
+                               "Flash Board:",
+                               "Font Color:",
+                               "Zippy:",
+                               "Last Called Number:",
+                               "Next Number Display:",
+                               "Numbers Called Display:",
+                               "Billboard:",
+                               "Automatic or Manual \"Calling\":",
+                               "Click Mode:",
+                               "Skip Mode:",
+                               "Sound:",
+                               "Winning Patterns:",
+                               "Game Pays:",
+                               "Wild Number:",
+                               "Bonanza:",
+                               "Speedy Game:",
+                               "Even or Odd Games:",
+                               "Play Games:",
+                               "Ending a Game:",
+                               "Call Back:",
+                               "Shut Down:",
+                               "Reference:",
+                               "Reminders:",
+                               "Controls:",
+                               "Bingo Cards:",
+                               "To print Bingo \"Cards\":",
+                               "Winning Pattern Maintenance:",
+                               "Game Pays Maintenance:",
+                               "Notes:",
+                               "Icon Credit:"};
     QList<QPair<QString, QColor>> runs;
     for (const QString &heading : headings) {
         runs.append({heading, Blue});
@@ -34,7 +61,8 @@ QList<QPair<QString, QColor>> expectedRuns()
                          "number will print that many IDENTICAL sheets.",
                          Red});
     }
-    runs.append({"The User is responsible for conforming to all laws relating to the use of the Tarvell software.", Red});
+    runs.append(
+        {"The User is responsible for conforming to all laws relating to the use of the Tarvell software.", Red});
     return runs;
 }
 
@@ -49,7 +77,8 @@ QList<QPair<QString, QColor>> styledRuns(const QTextDocument *document)
             const QTextFragment f = it.fragment();
             const QTextCharFormat format = f.charFormat();
             const bool bold = format.fontWeight() == QFont::Bold;
-            const QColor color = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color();
+            const QColor color =
+                format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color();
             if (bold != (color != QColor(Qt::black)) || format.fontItalic() || format.fontUnderline()) {
                 runs.append({QStringLiteral("unexpected look: ") + f.text(), color});
                 continue;

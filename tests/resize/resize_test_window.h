@@ -19,7 +19,7 @@ public:
         setContentSize(760, 540);
     }
 
-    template<typename T>
+    template <typename T>
     T *add(const QString &name, int left, int top, int width, int height, double textSize = 0)
     {
         auto *control = new T(content());

@@ -1,5 +1,5 @@
-#include "platform/backdrop.h"
 #include "core/rescale/rescale_math.h"
+#include "platform/backdrop.h"
 #include "platform/canvas.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
@@ -244,6 +244,7 @@ private slots:
 
     void commonGeometry_data()
     {
+        // clang-format off
         QTest::addColumn<QRect>("design");
         QTest::addColumn<QSize>("window");
         QTest::addColumn<bool>("keepRatios");
@@ -263,6 +264,7 @@ private slots:
                                          << QRect(1010, 720, 390, 38);
         QTest::newRow("left of the window") << QRect(-235, 0, 10, 10) << QSize(1520, 540) << false
                                             << QRect(-470, 0, 20, 10);
+        // clang-format on
     }
     void commonGeometry()
     {
@@ -270,13 +272,13 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(bool, keepRatios);
         QFETCH(QRect, expected);
-        auto *rect = m_window->add<Rectangle>(QStringLiteral("R"), design.x(), design.y(), design.width(),
-                                              design.height());
-        auto *slider = m_window->add<Slider>(QStringLiteral("S"), design.x(), design.y(), design.width(),
-                                             design.height());
+        auto *rect =
+            m_window->add<Rectangle>(QStringLiteral("R"), design.x(), design.y(), design.width(), design.height());
+        auto *slider =
+            m_window->add<Slider>(QStringLiteral("S"), design.x(), design.y(), design.width(), design.height());
         slider->setVisible(false); // hidden controls follow all the same
-        auto *other = m_window->add<QWidget>(QStringLiteral("W"), design.x(), design.y(), design.width(),
-                                             design.height());
+        auto *other =
+            m_window->add<QWidget>(QStringLiteral("W"), design.x(), design.y(), design.width(), design.height());
         capture();
         passAt(window.width(), window.height(), false, keepRatios);
         QCOMPARE(rect->geometry(), expected);
@@ -422,6 +424,7 @@ private slots:
 
     void pushButtons_data()
     {
+        // clang-format off
         QTest::addColumn<QRect>("design");
         QTest::addColumn<bool>("isDefault");
         QTest::addColumn<QSize>("window");
@@ -447,6 +450,7 @@ private slots:
                                                  << QRect(200, 200, 80, 20);
         QTest::newRow("plain with kept ratio") << b << false << QSize(1520, 1080) << true
                                                << QRect(200, 400, 160, 40);
+        // clang-format on
     }
     void pushButtons()
     {
@@ -455,8 +459,8 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(bool, keepRatios);
         QFETCH(QRect, expected);
-        auto *button = m_window->add<PushButton>(QStringLiteral("B"), design.x(), design.y(), design.width(),
-                                                 design.height(), 13);
+        auto *button =
+            m_window->add<PushButton>(QStringLiteral("B"), design.x(), design.y(), design.width(), design.height(), 13);
         capture();
         button->setDefaultButton(isDefault);
         passAt(window.width(), window.height(), false, keepRatios);
@@ -577,7 +581,7 @@ private slots:
         Backdrop::setPicture(m_window->content(), filled(100, 50));
         engine()->StretchWindowBackdrop = stretch;
         engine()->NoContentResizes = QStringLiteral("content"); // never stops the backdrop
-        capture(); // a window without controls
+        capture();                                              // a window without controls
         passAt(window.width(), window.height(), allNoContent, false);
         QCOMPARE(Backdrop::picture(m_window->content()).size(), expected);
     }
@@ -586,6 +590,7 @@ private slots:
 
     void segmentedControls_data()
     {
+        // clang-format off
         QTest::addColumn<QSize>("window");
         QTest::addColumn<bool>("keepRatios");
         QTest::addColumn<bool>("noContent");
@@ -599,6 +604,7 @@ private slots:
                                            << QRect(20, 20, 240, 30);
         QTest::newRow("wider") << QSize(1520, 540) << false << false << QList<int>{120, 160, 200}
                                << QRect(20, 20, 480, 30);
+        // clang-format on
     }
     void segmentedControls()
     {
@@ -816,9 +822,9 @@ private slots:
         capture();
         passAt(1520, 540);
         QCOMPARE(canvas12->geometry(), QRect(10, 20, 100, 50)); // ignored
-        QCOMPARE(canvas1->geometry(), QRect(20, 20, 100, 50)); // kept ratio
-        QCOMPARE(digit->geometry(), QRect(20, 20, 100, 50)); // the last line counts too
-        QCOMPARE(digit2->geometry(), QRect(20, 20, 100, 50)); // every member of an array
+        QCOMPARE(canvas1->geometry(), QRect(20, 20, 100, 50));  // kept ratio
+        QCOMPARE(digit->geometry(), QRect(20, 20, 100, 50));    // the last line counts too
+        QCOMPARE(digit2->geometry(), QRect(20, 20, 100, 50));   // every member of an array
         QCOMPARE(textSizeOf(digit), 30.0f);
         QCOMPARE(textSizeOf(label1), 30.0f);
         QCOMPARE(label->geometry(), QRect(20, 20, 200, 50)); // part of a name is no match

@@ -1,5 +1,5 @@
-#include "main_window/window1.h"
 #include "core/rescale/rescale_math.h"
+#include "main_window/window1.h"
 #include "platform/canvas.h"
 #include "platform/combo_box.h"
 #include "platform/label.h"
@@ -90,8 +90,7 @@ private slots:
         QCOMPARE(int(engine()->recordedKind(m_window->FullPatternList())), int(ControlKind::ListBox));
         QCOMPARE(int(engine()->recordedKind(m_window->Canvas1(0))), int(ControlKind::Canvas));
 
-        const QPoint centre =
-            RescaleMath::centredOrigin(QGuiApplication::primaryScreen()->geometry(), QSize(760, 540));
+        const QPoint centre = RescaleMath::centredOrigin(QGuiApplication::primaryScreen()->geometry(), QSize(760, 540));
         QCOMPARE(QPoint(m_window->left(), m_window->top()), centre);
     }
 

@@ -25,7 +25,8 @@ public:
         ++dialogs;
         if (cancel)
             return nullptr;
-        std::unique_ptr<QPrinter> printer = makePrinter ? makePrinter() : std::make_unique<QPrinter>(QPrinter::HighResolution);
+        std::unique_ptr<QPrinter> printer =
+            makePrinter ? makePrinter() : std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(outputPath);
         printer->setPageSize(QPageSize(QPageSize::Letter));

@@ -28,8 +28,8 @@ public:
     void queueAnswer(bool yes) { m_answers.append(yes); }
     void queueQuestion(Answer answer) { m_questionAnswers.append(answer); }
 
-    QStringList shown;        // every text shown, in order (a question's message)
-    QList<Record> records;    // the same, with the kind of box and its default
+    QStringList shown;     // every text shown, in order (a question's message)
+    QList<Record> records; // the same, with the kind of box and its default
     QList<Question> questions;
     int beeps = 0;
 

@@ -161,7 +161,8 @@ bool savePrefs(bool soundChecked)
         return false;
     // A failed write keeps the old file; TextFile says why in the log, and
     // so does the folder when there is none.
-    if (TextFile::writeLines(PreferencesFolder::filePath(PreferencesFile::FileName), PreferencesFile::lines(soundChecked)))
+    if (TextFile::writeLines(PreferencesFolder::filePath(PreferencesFile::FileName),
+                             PreferencesFile::lines(soundChecked)))
         return true;
     PreferencesFolder::reasonNotSaved(PreferencesFile::FileName);
     return false;

@@ -10,8 +10,14 @@
 namespace Module1 {
 
 // The deck and the call-back list at their sizes (75 and 76 entries).
-inline QList<int> emptyDeck() { return QList<int>(75, 0); }
-inline QStringList emptyCallBackList() { return QStringList(76, QString()); }
+inline QList<int> emptyDeck()
+{
+    return QList<int>(75, 0);
+}
+inline QStringList emptyCallBackList()
+{
+    return QStringList(76, QString());
+}
 
 // Every variable once: type, name and the value it has before the
 // application opens. The declarations below and reset() are made from it, so

@@ -8,8 +8,8 @@ QString TextCut::left(const QString &text, qsizetype count)
         return text;
     qsizetype units = 0;
     for (qsizetype characters = 0; characters < count && units < text.size(); ++characters) {
-        const bool pair = text.at(units).isHighSurrogate() && units + 1 < text.size()
-                          && text.at(units + 1).isLowSurrogate();
+        const bool pair =
+            text.at(units).isHighSurrogate() && units + 1 < text.size() && text.at(units + 1).isLowSurrogate();
         units += pair ? 2 : 1;
     }
     return text.left(units);

@@ -24,7 +24,7 @@ int openRegularFile(const QString &path)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    struct stat status {};
+    struct stat status = {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         return -1;
@@ -142,8 +142,8 @@ bool TextFile::writeLines(const QString &path, const QStringList &lines)
 QString TextFile::oneLine(QString value)
 {
     for (QChar &c : value) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
-            || c == QChar(0x2028) || c == QChar(0x2029))
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x2028)
+            || c == QChar(0x2029))
             c = QLatin1Char(' ');
     }
     return value;

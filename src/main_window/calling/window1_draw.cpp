@@ -23,7 +23,7 @@ bool countReachesEnd(const Window1 *w)
     const QString count = w->NoBalls()->text();
     const auto is = [&count](int length) { return count == QString::number(length); };
     return is(Deck::FullGameLength) || (w->EvenNumbers()->value() && is(Deck::gameLength(Deck::Parity::EvenNumbers)))
-        || (w->OddNumbers()->value() && is(Deck::gameLength(Deck::Parity::OddNumbers)));
+           || (w->OddNumbers()->value() && is(Deck::gameLength(Deck::Parity::OddNumbers)));
 }
 } // namespace
 

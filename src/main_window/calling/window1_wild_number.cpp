@@ -12,8 +12,8 @@
 
 namespace {
 const QString TurnOnQuestion = QStringLiteral("Are you sure that you want to turn on the Wild Number?");
-const QString TurnOffQuestion = QStringLiteral(
-    "Are you sure that you want to turn off the Wild Number?  Wild Number cannot be turned back on for any more games.");
+const QString TurnOffQuestion = QStringLiteral("Are you sure that you want to turn off the Wild Number?  Wild Number "
+                                               "cannot be turned back on for any more games.");
 } // namespace
 
 void Window1::chooseWildNumber(int boardIndex)

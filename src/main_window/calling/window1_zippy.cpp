@@ -22,8 +22,8 @@ void Window1::Zippy_Action(PushButton *)
 
     StartGame()->setEnabled(false);
     Zippy()->setDefaultButton(true);
-    enable({GroupBox1(), Slider1(), Speed(), EvenNumbers(), OddNumbers(), MyBillboard(), NNo(), ClickMode(),
-            Bonanza(), Skip()},
+    enable({GroupBox1(), Slider1(), Speed(), EvenNumbers(), OddNumbers(), MyBillboard(), NNo(), ClickMode(), Bonanza(),
+            Skip()},
            false);
     Module1::ZippyGame = true;
     Module1::Balls = 0;

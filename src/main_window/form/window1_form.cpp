@@ -177,10 +177,8 @@ void Window1::_CreateControls0()
 
     // The squares of the pattern grid, index 5 x row + column, above Cover.
     for (int i = 0; i <= 5; ++i)
-        m_Spot[size_t(i)] = form.rectangle({.name = "Spot",
-                                            .index = i,
-                                            .box = {242 + 41 * (i % 5), 300 + 41 * (i / 5), 40, 40},
-                                            .tabIndex = 22 + i});
+        m_Spot[size_t(i)] = form.rectangle(
+            {.name = "Spot", .index = i, .box = {242 + 41 * (i % 5), 300 + 41 * (i / 5), 40, 40}, .tabIndex = 22 + i});
 
     // Three read-outs are held by their frames; the prize and wild-number
     // read-outs only lie over theirs.
@@ -195,10 +193,8 @@ void Window1::_CreateControls1()
 {
     FormBuilder form = mainForm(this);
     for (int i = 6; i < 25; ++i)
-        m_Spot[size_t(i)] = form.rectangle({.name = "Spot",
-                                            .index = i,
-                                            .box = {242 + 41 * (i % 5), 300 + 41 * (i / 5), 40, 40},
-                                            .tabIndex = 22 + i});
+        m_Spot[size_t(i)] = form.rectangle(
+            {.name = "Spot", .index = i, .box = {242 + 41 * (i % 5), 300 + 41 * (i / 5), 40, 40}, .tabIndex = 22 + i});
 
     m_StaticText16 = form.label({.name = "StaticText16", .box = {138, 476, 99, 52}, .size = 30, .tabIndex = 276});
 
@@ -210,11 +206,8 @@ void Window1::_CreateControls1()
         {.name = "MySound", .box = {140, 350, 79, 20}, .text = " Sound", .tabIndex = 276, .enabled = false});
     m_MySound->Action = [this](CheckBox *b) { MySound_Action(b); };
 
-    m_StaticText17 = form.label({.name = "StaticText17",
-                                 .box = {30, 454, 110, 20},
-                                 .text = "Numbers Called",
-                                 .font = System,
-                                 .tabIndex = 277});
+    m_StaticText17 = form.label(
+        {.name = "StaticText17", .box = {30, 454, 110, 20}, .text = "Numbers Called", .font = System, .tabIndex = 277});
 
     m_Bonanza = form.checkBox({.name = "Bonanza", .box = {140, 325, 87, 25}, .text = " Bonanza", .tabIndex = 278});
     m_Bonanza->Action = [this](CheckBox *b) { Bonanza_Action(b); };
@@ -261,11 +254,8 @@ void Window1::_CreateControls2()
         m_GroupBox1, {.name = "MyAuto", .box = {478, 288, 55, 20}, .text = "Auto", .value = true, .tabIndex = 0});
     m_MyAuto->Action = [this](RadioButton *b) { MyAuto_Action(b); };
 
-    m_GetNewNumber = form.button({.name = "GetNewNumber",
-                                  .box = {473, 325, 120, 21},
-                                  .text = "Get Number",
-                                  .tabIndex = 287,
-                                  .visible = false});
+    m_GetNewNumber = form.button(
+        {.name = "GetNewNumber", .box = {473, 325, 120, 21}, .text = "Get Number", .tabIndex = 287, .visible = false});
     m_GetNewNumber->Action = [this](PushButton *b) { GetNewNumber_Action(b); };
 
     m_Zippy = form.button({.name = "Zippy", .box = {138, 273, 85, 20}, .text = "Zippy", .tabIndex = 291});
@@ -378,8 +368,7 @@ void Window1::_CreateControls7()
                                     .size = 30,
                                     .tabIndex = 390 + row});
 
-    m_Rectangle1 =
-        form.rectangle({.name = "Rectangle1", .box = {23, 4, 712, 260}, .tabIndex = 161, .visible = false});
+    m_Rectangle1 = form.rectangle({.name = "Rectangle1", .box = {23, 4, 712, 260}, .tabIndex = 161, .visible = false});
 
     m_Skip = form.checkBox({.name = "Skip", .box = {670, 417, 51, 20}, .text = "Skip", .tabIndex = 395});
     m_Skip->Action = [this](CheckBox *b) { Skip_Action(b); };

@@ -64,9 +64,9 @@ void DideviZuvav::runPass(bool allNoContent, bool allKeepRatios)
 {
     m_inPass = true;
     m_pendingAfterPass = false;
-    const PassContext pass{m_designWidth, m_designHeight, m_window->contentWidth(), m_window->contentHeight(),
-                           scaleRatio(m_window->contentWidth(), m_window->contentHeight(), m_designWidth,
-                                      m_designHeight)};
+    const PassContext pass{
+        m_designWidth, m_designHeight, m_window->contentWidth(), m_window->contentHeight(),
+        scaleRatio(m_window->contentWidth(), m_window->contentHeight(), m_designWidth, m_designHeight)};
     refreshNameLists();
     const bool anyList = !m_ignore.isEmpty() || !m_keep.isEmpty() || !m_noContent.isEmpty();
 
@@ -111,9 +111,7 @@ void DideviZuvav::treat(Record &r, const PassContext &p, bool keepRatios, bool n
     const int top = scaled(r.top, p.dh, p.h);
     const int width = keepRatios ? keptSize(r.width, p.ratio) : scaled(r.width, p.dw, p.w);
     const int height = keepRatios ? keptSize(r.height, p.ratio) : scaled(r.height, p.dh, p.h);
-    const auto text = [&r, &p](double cap) {
-        return appliedTextSize(textSize(r.textSize, p.dw, p.dh, p.w, p.h), cap);
-    };
+    const auto text = [&r, &p](double cap) { return appliedTextSize(textSize(r.textSize, p.dw, p.dh, p.w, p.h), cap); };
 
     switch (r.kind) {
     case ControlKind::Rectangle:

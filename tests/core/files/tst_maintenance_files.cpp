@@ -1,6 +1,6 @@
-#include "core/game/count_text.h"
 #include "core/files/game_pays_file.h"
 #include "core/files/pattern_file.h"
+#include "core/game/count_text.h"
 #include "core/game/pattern_grid.h"
 
 #include <QFile>
@@ -51,6 +51,7 @@ class MaintenanceFilesTest : public QObject
 private slots:
     void patternLines_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<Patterns>("entries");
         QTest::addColumn<QByteArray>("writtenBack");
@@ -91,6 +92,7 @@ private slots:
             << Patterns{pattern("1", "Short", "-101"), pattern("1", "Long", "-11111-11111-11111-11111-111110"),
                         pattern("1", "Dashes", "-----")}
             << QByteArray("1\tShort\t-101\n1\tLong\t-11111-11111-11111-11111-111110\n1\tDashes\t-----\n");
+        // clang-format on
     }
 
     void patternLines()
@@ -129,9 +131,12 @@ private slots:
         QCOMPARE(d.at(106).name, QStringLiteral("Two NMBR Rows-No Free")); // 21 characters, stored whole
 
         const QRegularExpression form(QStringLiteral("^(-[01]{5}){5}$"));
-        const QStringList builtIn{QStringLiteral("(None)"), QStringLiteral("Full Card"), QStringLiteral("Regular Bingo"),
+        const QStringList builtIn{QStringLiteral("(None)"),
+                                  QStringLiteral("Full Card"),
+                                  QStringLiteral("Regular Bingo"),
                                   QStringLiteral("-00000-00000-00000-00000-00000"),
-                                  QStringLiteral("-11111-11111-11111-11111-11111"), Diagonal};
+                                  QStringLiteral("-11111-11111-11111-11111-11111"),
+                                  Diagonal};
         QSet<QString> names, codes;
         for (const PatternEntry &e : d) {
             QCOMPARE(e.flag, QStringLiteral("1"));
@@ -157,6 +162,7 @@ private slots:
 
     void gamePayLines_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<Pays>("entries");
         QTest::addColumn<QByteArray>("writtenBack");
@@ -182,6 +188,7 @@ private slots:
             << QByteArray("1\t10\xEF\xBF\xA0\n1\t5\xA3\n0\t\xE2\x82\xAC" "1\n")
             << Pays{pay("1", "10\xEF\xBF\xA0"), pay("1", "5\xC2\xA3"), pay("0", "\xE2\x82\xAC" "1")}
             << QByteArray("1\t10\xEF\xBF\xA0\n1\t5\xC2\xA3\n0\t\xE2\x82\xAC" "1\n");
+        // clang-format on
     }
 
     void gamePayLines()
@@ -244,6 +251,7 @@ private slots:
 
     void codeToRows_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QList<int>>("squares");
@@ -258,6 +266,7 @@ private slots:
         QTest::newRow("other characters") << QStringLiteral("-1x1?1-0") << QStringList{"1x1?1", "0", "", "", ""}
                                           << QList<int>{0, 2, 4};
         QTest::newRow("empty") << QString() << QStringList{"", "", "", "", ""} << QList<int>{};
+        // clang-format on
     }
 
     void codeToRows()

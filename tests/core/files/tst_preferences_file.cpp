@@ -1,5 +1,5 @@
-#include "core/game/module1.h"
 #include "core/files/preferences_file.h"
+#include "core/game/module1.h"
 #include "support/child_process.h"
 
 #include <QCoreApplication>
@@ -35,11 +35,16 @@ private:
     // The eleven settings as one line, in the writer's order.
     static QString settings()
     {
-        return QStringList{QString::number(Module1::NormalRate),    QString::number(Module1::CardNumber),
-                           QString::number(Module1::BatchSize),     Module1::SetUpNumber,
-                           QString::number(Module1::SpeedyRate),    QString::number(Module1::CalledRate),
-                           Module1::BillboardSelected,              Module1::Mode,
-                           Module1::SoundSelected ? "T" : "F",      Module1::ModeIsClick ? "T" : "F",
+        return QStringList{QString::number(Module1::NormalRate),
+                           QString::number(Module1::CardNumber),
+                           QString::number(Module1::BatchSize),
+                           Module1::SetUpNumber,
+                           QString::number(Module1::SpeedyRate),
+                           QString::number(Module1::CalledRate),
+                           Module1::BillboardSelected,
+                           Module1::Mode,
+                           Module1::SoundSelected ? "T" : "F",
+                           Module1::ModeIsClick ? "T" : "F",
                            Module1::FontColor}
             .join(QLatin1Char('|'));
     }
@@ -64,6 +69,7 @@ private slots:
 
     void reading_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("expected");
 
@@ -108,6 +114,7 @@ private slots:
         QTest::newRow("numbers beyond 32 bits are held at the limit")
             << QByteArray("#CardNumber 99999999999999\n#NormalRate -99999999999999\n")
             << "-2147483648|2147483647|0||0|0|||F|F|";
+        // clang-format on
     }
 
     void reading()
@@ -206,7 +213,8 @@ private slots:
         if (fullDisk) {
             conditions.fileSizeLimit = 16;
         } else {
-            QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+            QFile::setPermissions(m_home.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
             QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
             conditions.withoutRoot = true;
         }
@@ -227,9 +235,10 @@ private slots:
         blocker.close();
         prefModule::loadPrefs();
         QCOMPARE(settings(), QLatin1String(Defaults));
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Cannot save tarvell4.txt. The folder %1 cannot be "
-                                                                     "created (Not a directory).")
-                                                          .arg(folder())));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Cannot save tarvell4.txt. The folder %1 cannot be "
+                                                       "created (Not a directory).")
+                                            .arg(folder())));
         const bool saved = prefModule::savePrefs(true);
         QFile::remove(folder());
         QVERIFY(!saved);

@@ -11,6 +11,7 @@ class CallBackTextsTest : public QObject
 private slots:
     void announcementsOfAList_data()
     {
+        // clang-format off
         QTest::addColumn<QList<int>>("list");
         QTest::addColumn<QStringList>("said");
         QTest::newRow("called 3 15 16 40")
@@ -23,6 +24,7 @@ private slots:
             << QList<int>{1, 45, 46, 60, 61, 75}
             << QStringList{"Under the Bee. 1", "Under the Enn. 45", "Under the Gee. 46", "60", "Under the Oh. 61", "75"};
         QTest::newRow("one O number") << QList<int>{75} << QStringList{"Under the Oh. 75"};
+        // clang-format on
     }
     void announcementsOfAList()
     {

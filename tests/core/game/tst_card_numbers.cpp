@@ -1,7 +1,7 @@
-#include "core/system/shuffle.h"
-#include "support/fixed_seed_generator.h"
 #include "core/game/card_numbers.h"
 #include "core/game/card_sheet.h"
+#include "core/system/shuffle.h"
+#include "support/fixed_seed_generator.h"
 
 #include <QSet>
 #include <QTest>

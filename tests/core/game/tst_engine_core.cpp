@@ -46,6 +46,7 @@ private slots:
 
     void callTexts_data()
     {
+        // clang-format off
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("speech");
@@ -60,6 +61,7 @@ private slots:
         QTest::newRow("G 46") << 46 << "G 46" << "G-46. G4,6" << "G-46";
         QTest::newRow("O 61") << 61 << "O 61" << "O-61. O6,1" << "O-61";
         QTest::newRow("O 75") << 75 << "O 75" << "O-75. O7,5" << "O-75";
+        // clang-format on
     }
 
     void callTexts()
@@ -121,13 +123,11 @@ private slots:
         QCOMPARE(int(deck.entries.size()) + (deck.wildCounted ? 1 : 0), Deck::gameLength(game));
     }
 
-    void twoDecksInARowAreShuffledApart()
-    {
-        QVERIFY(Deck::standard(0) != Deck::standard(0));
-    }
+    void twoDecksInARowAreShuffledApart() { QVERIFY(Deck::standard(0) != Deck::standard(0)); }
 
     void skipAnalysis_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("code1");
         QTest::addColumn<QString>("code2");
         QTest::addColumn<bool>("noCall");
@@ -141,6 +141,7 @@ private slots:
         QTest::newRow("centre square keeps all N") << "-00000-00000-00100-00000-00000" << "" << true << "BIGO";
         QTest::newRow("other characters are free") << "-xx2x1-abcde-     -00000-00000" << "" << true << "BING";
         QTest::newRow("missing second pattern") << "-11111-00000-00000-00000-00000" << "" << true << "";
+        // clang-format on
     }
 
     void skipAnalysis()
@@ -162,6 +163,7 @@ private slots:
 
     void squaresOfShortAndOddCodes_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("squares"); // row by row, "1" for a square of the pattern
         QTest::newRow("full card") << "-11111-11111-11111-11111-11111" << QString(25, QLatin1Char('1'));
@@ -172,6 +174,7 @@ private slots:
             << "-10000-00000-00000-00000-000011111" << "1" + QString(23, QLatin1Char('0')) + "1";
         QTest::newRow("separators are not squares") << "100000100000100000100000100000"
                                                     << QString(25, QLatin1Char('0'));
+        // clang-format on
     }
 
     void squaresOfShortAndOddCodes()
@@ -198,6 +201,7 @@ private slots:
 
     void payAmountPadding_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("shown");
         QTest::newRow("$5") << "$5" << "      $5";
@@ -209,6 +213,7 @@ private slots:
         QTest::newRow("nine, never cut") << "123456789" << "123456789";
         QTest::newRow("empty") << "" << "";
         QTest::newRow("leading blanks count") << "  $5" << "      $5";
+        // clang-format on
     }
 
     void payAmountPadding()

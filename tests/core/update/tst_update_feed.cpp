@@ -11,6 +11,7 @@ class UpdateFeedTest : public QObject
 private slots:
     void readsTheThreeValues_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("description");
@@ -42,6 +43,7 @@ private slots:
         QTest::newRow("UTF-8") << QByteArray("<Description>Gr\xc3\xbc\xc3\x9f""e</Description>") << ""
                                << QString::fromUtf8("Grüße") << false;
         QTest::newRow("empty page") << QByteArray() << "" << "" << false;
+        // clang-format on
     }
 
     void readsTheThreeValues()

@@ -4,8 +4,8 @@
 
 namespace {
 const QString TurnOn = QStringLiteral("Are you sure that you want to turn on the Wild Number?");
-const QString TurnOff = QStringLiteral(
-    "Are you sure that you want to turn off the Wild Number?  Wild Number cannot be turned back on for any more games.");
+const QString TurnOff = QStringLiteral("Are you sure that you want to turn off the Wild Number?  Wild Number cannot be "
+                                       "turned back on for any more games.");
 const QString BAndO = QStringLiteral("-10001-10001-10001-10001-10001");
 
 // Numbers of the letters B and O only.
@@ -236,6 +236,7 @@ private slots:
 
     void evenAndOddDecks_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("even");
         QTest::addColumn<int>("wild");
         QTest::addColumn<QList<int>>("deck");
@@ -255,6 +256,7 @@ private slots:
         QTest::newRow("odd, wild 8") << false << 8 << numbers(1, 75, 2) << "0" << evenNotice;
         QTest::newRow("even, wild 8") << true << 8 << evenWithout8 << "1" << "";
         QTest::newRow("even, wild 7") << true << 7 << numbers(2, 74, 2) << "0" << oddNotice;
+        // clang-format on
     }
 
     void evenAndOddDecks()
@@ -320,9 +322,8 @@ private slots:
         QCOMPARE(w->Speed()->text(), QStringLiteral("150"));
         QVERIFY(w->SetupBalls()->isEnabled());
         for (QWidget *off : std::initializer_list<QWidget *>{w->MySound(), w->EvenNumbers(), w->OddNumbers(),
-                                                             w->WildNum(), w->Speedy(), w->ComboBox1(),
-                                                             w->ComboBox2(), w->GameValue(), w->ClearGame(),
-                                                             w->Slider1(), w->Skip()})
+                                                             w->WildNum(), w->Speedy(), w->ComboBox1(), w->ComboBox2(),
+                                                             w->GameValue(), w->ClearGame(), w->Slider1(), w->Skip()})
             QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
         QVERIFY(!w->MySound()->value() && !Module1::SoundFlag);
         QCOMPARE(w->Timer6()->mode(), Timer::Single);
@@ -400,10 +401,9 @@ private slots:
         w->Bonanza()->setValue(false);
         QCOMPARE(w->StartGame()->text(), QStringLiteral("Start Game"));
         QCOMPARE(w->Speed()->text(), QStringLiteral("50"));
-        for (QWidget *on : std::initializer_list<QWidget *>{w->ComboBox1(), w->ComboBox2(), w->GameValue(),
-                                                            w->MySound(), w->ClearGame(), w->EvenNumbers(),
-                                                            w->OddNumbers(), w->Skip(), w->WildNum(), w->Speedy(),
-                                                            w->Slider1()})
+        for (QWidget *on : std::initializer_list<QWidget *>{
+                 w->ComboBox1(), w->ComboBox2(), w->GameValue(), w->MySound(), w->ClearGame(), w->EvenNumbers(),
+                 w->OddNumbers(), w->Skip(), w->WildNum(), w->Speedy(), w->Slider1()})
             QVERIFY2(on->isEnabled(), qPrintable(on->objectName()));
         QVERIFY(!w->SetupBalls()->isEnabled());
         QVERIFY(!w->MySound()->value()); // arming turned it off, disarming copies that back
@@ -543,8 +543,8 @@ private slots:
         QVERIFY(!Module1::ModeIsClick);
         QVERIFY(w->StartGame()->isVisible() && w->StartGame()->isEnabled());
         QVERIFY(!w->ClearGame()->isVisible() && !w->ClickBanner()->isVisible());
-        for (QWidget *on : std::initializer_list<QWidget *>{w->GroupBox1(), w->NNo(), w->EvenNumbers(),
-                                                            w->OddNumbers(), w->Zippy(), w->Speedy(), w->Bonanza()})
+        for (QWidget *on : std::initializer_list<QWidget *>{w->GroupBox1(), w->NNo(), w->EvenNumbers(), w->OddNumbers(),
+                                                            w->Zippy(), w->Speedy(), w->Bonanza()})
             QVERIFY2(on->isEnabled(), qPrintable(on->objectName()));
         QVERIFY(!w->Bonanza()->value() && !w->NNo()->value());
 

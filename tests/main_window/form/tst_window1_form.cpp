@@ -17,12 +17,12 @@
 #include "resize/didevizuvav.h"
 #include "support/test_environment.h"
 
-#include <QSet>
 #include <QAccessible>
 #include <QApplication>
 #include <QDebug>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -44,8 +44,8 @@ QString formName(const QObject *control)
 struct Binding
 {
     std::function<QObject *(Window1 *)> control;
-    QString event;      // "Action", "MouseUp"
-    QStringList driven; // the events of the control a drive runs, in order, when not just this one
+    QString event;          // "Action", "MouseUp"
+    QStringList driven;     // the events of the control a drive runs, in order, when not just this one
     bool clickMode = false; // shows what it does in click mode, not in the ready state
     std::function<void(Window1 *)> drive;
     std::function<QString(Window1 *)> bound;
@@ -294,7 +294,9 @@ QStringList windowState(Window1 *w, const TestEnvironment &env)
         line(interrupt ? QStringLiteral("spoken, interrupting") : QStringLiteral("spoken"), text);
     line(QStringLiteral("voice tried again"), env.speech.triesAgain);
     for (const auto &record : env.messages.records)
-        line(QStringLiteral("shown, kind %1%2").arg(int(record.kind)).arg(record.yesIsDefault ? ", Yes the default" : ""),
+        line(QStringLiteral("shown, kind %1%2")
+                 .arg(int(record.kind))
+                 .arg(record.yesIsDefault ? ", Yes the default" : ""),
              record.text);
     line(QStringLiteral("hot keys held"), env.hotKeys.held);
     return lines;
@@ -400,14 +402,8 @@ class Window1FormTest : public QObject
         return w;
     }
 
-    Timer *timer(const QString &name) const
-    {
-        return m_w->findChild<Timer *>(name, Qt::FindDirectChildrenOnly);
-    }
-    qsizetype place(const QString &name, int index)
-    {
-        return m_w->content()->children().indexOf(found(name, index));
-    }
+    Timer *timer(const QString &name) const { return m_w->findChild<Timer *>(name, Qt::FindDirectChildrenOnly); }
+    qsizetype place(const QString &name, int index) { return m_w->content()->children().indexOf(found(name, index)); }
 
 private slots:
     void initTestCase()
@@ -462,11 +458,11 @@ private slots:
                 kind = QStringLiteral("slider");
             ++kinds[kind];
         }
-        const QMap<QString, int> expected{{QStringLiteral("label"), 95},       {QStringLiteral("rectangle"), 32},
-                                          {QStringLiteral("canvas"), 75},      {QStringLiteral("push button"), 6},
-                                          {QStringLiteral("check box"), 10},   {QStringLiteral("radio button"), 2},
-                                          {QStringLiteral("group box"), 1},    {QStringLiteral("drop-down"), 5},
-                                          {QStringLiteral("list"), 2},         {QStringLiteral("slider"), 2}};
+        const QMap<QString, int> expected{{QStringLiteral("label"), 95},     {QStringLiteral("rectangle"), 32},
+                                          {QStringLiteral("canvas"), 75},    {QStringLiteral("push button"), 6},
+                                          {QStringLiteral("check box"), 10}, {QStringLiteral("radio button"), 2},
+                                          {QStringLiteral("group box"), 1},  {QStringLiteral("drop-down"), 5},
+                                          {QStringLiteral("list"), 2},       {QStringLiteral("slider"), 2}};
         QCOMPARE(kinds, expected);
 
         QCOMPARE(m_w->findChildren<Timer *>(Qt::FindDirectChildrenOnly).size(), 11);
@@ -490,9 +486,9 @@ private slots:
             QList<int> got = it.value();
             std::sort(got.begin(), got.end());
             QList<int> want{NoIndex};
-            const int members = it.key() == QLatin1String("Spot") ? 25
-                              : (it.key() == QLatin1String("Digit") || it.key() == QLatin1String("Canvas1")) ? 75
-                                                                                                            : 0;
+            const int members = it.key() == QLatin1String("Spot")                                              ? 25
+                                : (it.key() == QLatin1String("Digit") || it.key() == QLatin1String("Canvas1")) ? 75
+                                                                                                               : 0;
             if (members) {
                 want.clear();
                 for (int i = 0; i < members; ++i)
@@ -540,13 +536,15 @@ private slots:
             QString during;
         };
         const auto label = [](Label *l, const char *during) {
-            return Text{l, [l] { return l->text(); }, [l](const QString &t) { l->setText(t); }, QString::fromUtf8(during)};
+            return Text{l, [l] { return l->text(); }, [l](const QString &t) { l->setText(t); },
+                        QString::fromUtf8(during)};
         };
         PushButton *start = m_w->StartGame();
-        const QList<Text> texts{label(m_w->StaticText14(), "     $25"), label(m_w->NoBalls(), "17"),
+        const QList<Text> texts{label(m_w->StaticText14(), "     $25"),
+                                label(m_w->NoBalls(), "17"),
                                 label(m_w->NextBall(), ""),
-                                {start, [start] { return start->text(); }, [start](const QString &t) { start->setText(t); },
-                                 QStringLiteral("Pause Bingo")}};
+                                {start, [start] { return start->text(); },
+                                 [start](const QString &t) { start->setText(t); }, QStringLiteral("Pause Bingo")}};
         // A read-out that shows nothing reads its caption instead.
         const auto shown = [](QWidget *control, const QString &text) {
             auto *readOut = qobject_cast<Label *>(control);
@@ -709,6 +707,7 @@ private slots:
     // Where controls overlap, the one created later lies above.
     void stacking_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("below");
         QTest::addColumn<int>("belowIndex");
         QTest::addColumn<QString>("above");
@@ -738,6 +737,7 @@ private slots:
         row("StaticText5", NoIndex, "Rectangle1", NoIndex);
         row("Canvas1", 0, "Rectangle1", NoIndex);
         row("Rectangle1", NoIndex, "Banner", NoIndex);
+        // clang-format on
     }
 
     void stacking()
@@ -939,9 +939,9 @@ private slots:
     // Once the window shows, Tab goes through the controls in the order of
     // their tab indexes (Speedy before GameValue, which has the same index),
     // the Auto/Manual pair at the place of its group box (their indexes count
-    // within it), entered at the checked button as Qt's radio groups do. The click cells never take the focus; the three controls that lie
-    // outside the window (the focus sink Dummy and the hidden lists) take it
-    // from code only, and assistive technology does not read them as showing.
+    // within it), entered at the checked button as Qt's radio groups do. The click cells never take the focus; the
+    // three controls that lie outside the window (the focus sink Dummy and the hidden lists) take it from code only,
+    // and assistive technology does not read them as showing.
     void focusChain()
     {
         m_w->show();
@@ -955,10 +955,11 @@ private slots:
                 order << w->objectName();
             w = w->nextInFocusChain();
         } while (w != m_w->MyAuto());
-        QCOMPARE(order, (QStringList{"MyAuto", "MyManual", "GetNewNumber", "Zippy", "CallBack", "Slider2",
-                                     "EvenNumbers", "OddNumbers", "MyBillboard", "NNo", "ClickMode", "Skip",
-                                     "StartGame", "PauseContinue", "Slider1", "ComboBox1", "ClearGame", "Speedy",
-                                     "GameValue", "MySound", "WildNum", "Bonanza", "SetupBalls", "ComboBox2"}));
+        QCOMPARE(order,
+                 (QStringList{"MyAuto",      "MyManual",      "GetNewNumber", "Zippy",     "CallBack",   "Slider2",
+                              "EvenNumbers", "OddNumbers",    "MyBillboard",  "NNo",       "ClickMode",  "Skip",
+                              "StartGame",   "PauseContinue", "Slider1",      "ComboBox1", "ClearGame",  "Speedy",
+                              "GameValue",   "MySound",       "WildNum",      "Bonanza",   "SetupBalls", "ComboBox2"}));
         for (int i = 0; i < 75; ++i)
             QCOMPARE(m_w->Canvas1(i)->focusPolicy(), Qt::NoFocus);
         // From the set-up quantity (the second pattern box is disabled) Tab
@@ -1081,16 +1082,15 @@ private slots:
             qsizetype differ = 0;
             while (differ < named.size() && bound.value(differ) == named.at(differ))
                 ++differ;
-            QVERIFY2(bound == named, qPrintable(event + QLatin1String(" runs another handler: ")
-                                                + bound.value(differ) + QLatin1String(" where its handler leaves ")
-                                                + named.value(differ)));
+            QVERIFY2(bound == named, qPrintable(event + QLatin1String(" runs another handler: ") + bound.value(differ)
+                                                + QLatin1String(" where its handler leaves ") + named.value(differ)));
             traces[event] = named;
             inClickMode[event] = binding.clickMode;
         }
         const auto oneHandler = [](const QString &a, const QString &b) {
             return a.section(QLatin1Char(':'), 1) == b.section(QLatin1Char(':'), 1)
-                && QSet<QString>{a.section(QLatin1Char(':'), 0, 0), b.section(QLatin1Char(':'), 0, 0)}
-                       == QSet<QString>{QStringLiteral("ComboBox1"), QStringLiteral("ComboBox2")};
+                   && QSet<QString>{a.section(QLatin1Char(':'), 0, 0), b.section(QLatin1Char(':'), 0, 0)}
+                          == QSet<QString>{QStringLiteral("ComboBox1"), QStringLiteral("ComboBox2")};
         };
         for (auto a = traces.cbegin(); a != traces.cend(); ++a) {
             if (a.key() != QLatin1String("Timer4:Action"))

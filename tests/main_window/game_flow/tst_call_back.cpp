@@ -1,5 +1,5 @@
-#include "support/caller_fixture.h"
 #include "platform/application_shortcut.h"
+#include "support/caller_fixture.h"
 
 #include <QApplication>
 

@@ -11,8 +11,9 @@ QString grid(const Window1 *w)
     QString squares;
     for (int i = 0; i < 25; ++i) {
         const QColor fill = w->Spot(i)->fillColor();
-        squares += fill == QColor(255, 255, 255) ? QLatin1Char('.') : fill == QColor(255, 0, 0) ? QLatin1Char('r')
-                                                                                                : QLatin1Char('#');
+        squares += fill == QColor(255, 255, 255) ? QLatin1Char('.')
+                   : fill == QColor(255, 0, 0)   ? QLatin1Char('r')
+                                                 : QLatin1Char('#');
     }
     return squares;
 }
@@ -161,6 +162,7 @@ private slots:
     // The rows of the two boxes' Change handlers, the same for both boxes.
     void patternBoxes_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<int>("box");      // the box whose choice changes
@@ -189,6 +191,7 @@ private slots:
         QTest::newRow("box 1 chosen again while box 2 is (None)") << "Letter X" << "(None)" << 1 << "Top Row"
                                                                   << "Top Row" << "(None)" << 1 << false
                                                                   << drawn(TopRow);
+        // clang-format on
     }
 
     void patternBoxes()

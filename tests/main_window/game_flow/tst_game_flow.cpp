@@ -156,7 +156,7 @@ private slots:
         QVERIFY(w->MyAuto()->value());
         QVERIFY(w->MySound()->value());
         for (QWidget *enabled : std::initializer_list<QWidget *>{w->ComboBox1(), w->ComboBox2(), w->GameValue(),
-                                                                  w->MySound(), w->Speedy(), w->WildNum()})
+                                                                 w->MySound(), w->Speedy(), w->WildNum()})
             QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
         QCOMPARE(w->ComboBox1()->text(), QStringLiteral("(None)"));
         QCOMPARE(w->ComboBox2()->text(), QStringLiteral("(None)"));
@@ -175,6 +175,7 @@ private slots:
     // with Yes the default; a Yes ends the start and changes nothing.
     void startGameReminders_data()
     {
+        // clang-format off
         QTest::addColumn<QList<bool>>("answers");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<bool>("started");
@@ -183,6 +184,7 @@ private slots:
                                           << false;
         QTest::newRow("No to both") << QList<bool>{false, false} << QStringList{PatternReminder, GamePaysReminder}
                                     << true;
+        // clang-format on
     }
 
     void startGameReminders()
@@ -495,6 +497,7 @@ private slots:
     // single or repeating and its period.
     void situationMarks_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QStringList>("marks");
         const auto row = [](const char *situation, const QStringList &marks) {
@@ -564,6 +567,7 @@ private slots:
                           "OddNumbers disabled", "MyBillboard disabled", "NNo disabled", "ClickMode disabled",
                           "Bonanza disabled", "Skip disabled", "Speedy disabled", "ComboBox1 disabled",
                           "ComboBox2 disabled", "GameValue disabled", "WildNum disabled", "MySound disabled"});
+        // clang-format on
     }
 
     void situationMarks()

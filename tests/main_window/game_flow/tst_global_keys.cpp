@@ -22,7 +22,7 @@ namespace {
 bool isCtrlS(const QEvent *event)
 {
     return (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
-        && static_cast<const QKeyEvent *>(event)->keyCombination() == QKeyCombination(Qt::CTRL | Qt::Key_S);
+           && static_cast<const QKeyEvent *>(event)->keyCombination() == QKeyCombination(Qt::CTRL | Qt::Key_S);
 }
 
 // Another window in front, counting the Ctrl+S presses that reach it.
@@ -63,8 +63,8 @@ protected:
 void typeCtrlS()
 {
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
-                                              QStringLiteral("ctrl+s")});
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+s")});
     QVERIFY(xdotool.waitForFinished(10000));
     QCOMPARE(xdotool.exitCode(), 0);
 }
@@ -103,7 +103,7 @@ class GlobalKeysTest : public QObject
     bool stopped() const
     {
         return !m_w->DelayTimer()->isRunning()
-            && m_env->speech.texts().endsWith(QStringLiteral("Callback of numbers was stopped!"));
+               && m_env->speech.texts().endsWith(QStringLiteral("Callback of numbers was stopped!"));
     }
 
 private slots:
@@ -168,8 +168,8 @@ private slots:
         std::free(codes);
         xcb_key_symbols_free(symbols);
         const auto grabByOther = [&](uint16_t modifiers) {
-            const auto cookie = xcb_grab_key_checked(other, 0, root, modifiers, s, XCB_GRAB_MODE_ASYNC,
-                                                     XCB_GRAB_MODE_ASYNC);
+            const auto cookie =
+                xcb_grab_key_checked(other, 0, root, modifiers, s, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
             xcb_generic_error_t *error = xcb_request_check(other, cookie);
             std::free(error);
             return error == nullptr;

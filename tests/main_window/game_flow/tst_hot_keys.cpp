@@ -1,6 +1,6 @@
-#include "support/caller_fixture.h"
 #include "main_window/game_flow/hot_key_module.h"
 #include "platform/application_shortcut.h"
+#include "support/caller_fixture.h"
 
 #include <QApplication>
 

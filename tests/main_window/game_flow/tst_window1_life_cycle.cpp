@@ -1,5 +1,5 @@
-#include "main_window/window1.h"
 #include "core/system/clock.h"
+#include "main_window/window1.h"
 #include "platform/group_box.h"
 #include "platform/push_button.h"
 #include "platform/timer.h"
@@ -65,6 +65,7 @@ private slots:
 
     void bloomArea_data()
     {
+        // clang-format off
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QRect>("frame");
         QTest::addColumn<QRect>("content");
@@ -77,6 +78,7 @@ private slots:
         QTest::newRow("screen right of another") << QRect(1920, 0, 1280, 1024) << frame << content
                                                  << QRect(1923, 50, 1274, 971);
         QTest::newRow("no frame") << QRect(0, 0, 1440, 900) << content << content << QRect(0, 0, 1440, 900);
+        // clang-format on
     }
     void bloomArea()
     {
