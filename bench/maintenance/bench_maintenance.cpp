@@ -145,6 +145,15 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// The offscreen platform says at every opening that it cannot raise a window.
+QtMessageHandler previousHandler = nullptr;
+
+void quietRaise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message != QLatin1String("This plugin does not support raise()"))
+        previousHandler(type, context, message);
+}
+
 // The windows of one run of the program, closed and gone.
 void closeAll()
 {
@@ -216,6 +225,7 @@ int main(int argc, char **argv)
     BenchApp app(argc, argv);
     ManualTimers timers;
     Timer::setDriver(&timers);
+    previousHandler = qInstallMessageHandler(quietRaise);
     const int iterations = argc > 1 ? std::max(5, atoi(argv[1])) : 50;
     const int largeIterations = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
 
