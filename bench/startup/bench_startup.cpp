@@ -77,6 +77,7 @@ Sample runOnce(const QString &binary, const QProcessEnvironment &base)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     p.setProcessEnvironment(env);
+    p.setReadChannel(QProcess::StandardError);
     const qint64 start = monotonicNs();
     p.start(binary, {});
     Sample s;
@@ -215,10 +216,14 @@ void row(const char *figure, const char *unit, double scale, const QList<Sample>
          double Sample::*field)
 {
     QList<double> c, m;
+    // A run that showed no frame, or whose figure could not be read, counts
+    // in none.
     for (const Sample &s : caller)
-        c << s.*field / scale;
+        if (s.*field >= 0)
+            c << s.*field / scale;
     for (const Sample &s : minimal)
-        m << s.*field / scale;
+        if (s.*field >= 0)
+            m << s.*field / scale;
     const Spread cs = spread(c), ms = spread(m);
     std::printf("| %s | %.1f / %.1f / %.1f %s | %.1f / %.1f / %.1f %s | %.2f |\n", figure, cs.min, cs.median, cs.max,
                 unit, ms.min, ms.median, ms.max, unit, cs.median / ms.median);
@@ -234,6 +239,12 @@ void measure(const QString &caller, const QString &minimal, int runs, const Situ
         c << runOnce(caller, situation.env);
     }
     std::printf("\nSpeech: %s; %d runs each\n\n", qPrintable(situation.title), runs);
+    const auto noFrame = [](const QList<Sample> &samples) {
+        return std::count_if(samples.begin(), samples.end(), [](const Sample &s) { return s.firstFrameMs < 0; });
+    };
+    if (noFrame(c) || noFrame(m))
+        std::printf("No frame within 20 s: %lld runs of the caller, %lld of the minimal window\n\n",
+                    (long long)noFrame(c), (long long)noFrame(m));
     std::printf("| | caller (min / median / max) | minimal window (min / median / max) | ratio of medians |\n");
     std::printf("|---|---|---|---|\n");
     row("process start to first frame", "ms", 1, c, m, &Sample::firstFrameMs);
