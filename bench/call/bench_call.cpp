@@ -1,9 +1,9 @@
 // Calling benchmark: one call of an automatic game at 1920 by 1080, from the
 // calling timer's tick to the repainted window (the draw, the board cell, the
 // read-outs and the billboard), beside one repaint of the whole window; then a
-// soak of complete games in a row through the real window, which checks that
-// every game calls each number once and reports the growth of the process's
-// memory.
+// soak of complete games in a row through the real window, repainted after
+// every call, which checks that every game calls each number once and reports
+// the growth of the process's memory.
 //
 //   ./bench_call [calls] [games]      (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "../bench_app.h"
@@ -71,7 +71,8 @@ void newGame(Window1 *w)
     w->StartGame()->push();
 }
 
-// One complete game; false when it did not call each number exactly once.
+// One complete game, the window repainted after every call as the hall sees
+// it; false when it did not call each number exactly once.
 bool playGame(Window1 *w)
 {
     std::bitset<76> seen;
@@ -82,11 +83,12 @@ bool playGame(Window1 *w)
     };
     newGame(w);
     note();
+    paintChanges(w);
     while (w->Timer1()->isRunning()) {
         w->Timer1()->fire();
         note();
+        paintChanges(w);
     }
-    paintChanges(w);
     return calls == 75 && seen.count() == 75 && !seen.test(0);
 }
 } // namespace
@@ -152,10 +154,10 @@ int main(int argc, char **argv)
     }
     using BenchFigures::percentile;
     const double callMedian = percentile(callMs, 0.5), fullMedian = percentile(fullMs, 0.5);
-    std::printf("%-36s %10s %10s\n", "", "median", "p99");
-    std::printf("%-36s %7.3f ms %7.3f ms\n", "call: tick to repainted window", callMedian, percentile(callMs, 0.99));
-    std::printf("%-36s %7.3f ms %7.3f ms\n", "repaint of the whole window", fullMedian, percentile(fullMs, 0.99));
-    std::printf("%-36s %9.2f\n", "call / whole repaint (medians)", callMedian / fullMedian);
+    std::printf("\n| | median | p99 |\n|---|---|---|\n");
+    std::printf("| one call, tick to repainted window | %.3f ms | %.3f ms |\n", callMedian, percentile(callMs, 0.99));
+    std::printf("| repaint of the whole window | %.3f ms | %.3f ms |\n", fullMedian, percentile(fullMs, 0.99));
+    std::printf("\ncall / whole repaint (medians): %.2f\n", callMedian / fullMedian);
 
     // The soak: complete games in a row, after a few that settle the caches.
     for (int i = 0; i < 20; ++i)

@@ -1,10 +1,11 @@
 // Rescale benchmark: the resize engine's pass over the main window's
 // controls, alone and with the window's repaint, at sizes up to 3840 by 2160,
-// beside a floor pass that only applies precomputed geometry, text sizes and
-// list row heights to the same widgets. Each timed pass follows a pass at
-// another size, so every widget really moves. The repaint renders the whole
-// window into an image of its size. Prints median and 90th
-// percentile per size, and the pass over the floor.
+// beside a floor pass of plain Qt calls with precomputed values: setGeometry
+// on every control, and setFont and a list's row height only where they
+// change between the two sizes. Each timed pass follows a pass at another
+// size, so every widget really moves. The repaint renders the whole window
+// into an image of its size. Prints median, 90th and 99th percentile per
+// size, and the pass over the floor.
 //
 //   ./bench_resize [iterations]        (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "../bench_app.h"
@@ -13,9 +14,9 @@
 #include "core/game/module1.h"
 #include "core/system/clock.h"
 #include "main_window/window1.h"
-#include "platform/control_style.h"
 #include "platform/hot_keys.h"
 #include "platform/message_boxes.h"
+#include "platform/row_height_delegate.h"
 #include "platform/speech.h"
 #include "resize/didevizuvav.h"
 #include "resize/rescale/list_row_height.h"
@@ -23,30 +24,44 @@
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QImage>
+#include <QTableView>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
+// A control as the pass leaves it at one size.
 struct Target
 {
     QWidget *widget;
     QRect geometry;
-    double textSize;
-    int rowHeight;
+    QFont font;
+    int rowHeight; // of a list's rows, 0 for other controls
+};
+
+// What the floor does to a control to bring it from one size to another.
+struct Step
+{
+    QWidget *widget;
+    QRect geometry;
+    std::optional<QFont> font;
+    int rowHeight; // 0: unchanged
 };
 
 struct Stats
 {
     double median;
     double p90;
+    double p99;
 };
 
 Stats stats(const std::vector<double> &v)
 {
-    return {BenchFigures::percentile(v, 0.5), BenchFigures::percentile(v, 0.9)};
+    return {BenchFigures::percentile(v, 0.5), BenchFigures::percentile(v, 0.9), BenchFigures::percentile(v, 0.99)};
 }
 
 class Bench
@@ -79,19 +94,41 @@ public:
         std::vector<Target> targets;
         for (QWidget *w : m_controls) {
             auto *view = qobject_cast<QAbstractItemView *>(w);
-            targets.push_back({w, w->geometry(), ControlStyle::textSize(w), view ? ListRowHeight::get(view) : 0});
+            targets.push_back({w, w->geometry(), w->font(), view ? ListRowHeight::get(view) : 0});
         }
         return targets;
     }
 
-    static void floor(const std::vector<Target> &targets)
+    // The floor's steps from the controls as they stand at one size to the
+    // other: every geometry, and the fonts and row heights that differ.
+    static std::vector<Step> steps(const std::vector<Target> &from, const std::vector<Target> &to)
     {
-        for (const Target &t : targets) {
-            t.widget->setGeometry(t.geometry);
-            if (ControlStyle::textSize(t.widget) != t.textSize)
-                ControlStyle::setTextSize(t.widget, t.textSize);
-            if (t.rowHeight > 0)
-                ListRowHeight::set(static_cast<QAbstractItemView *>(t.widget), t.rowHeight);
+        std::vector<Step> steps;
+        for (size_t i = 0; i < to.size(); ++i) {
+            const Target &a = from[i], &b = to[i];
+            steps.push_back({b.widget, b.geometry, a.font == b.font ? std::nullopt : std::optional<QFont>(b.font),
+                             a.rowHeight == b.rowHeight ? 0 : b.rowHeight});
+        }
+        return steps;
+    }
+
+    // The floor: plain Qt calls with the precomputed values.
+    static void floor(const std::vector<Step> &steps)
+    {
+        for (const Step &s : steps) {
+            s.widget->setGeometry(s.geometry);
+            if (s.font)
+                s.widget->setFont(*s.font);
+            if (s.rowHeight > 0) {
+                if (auto *table = qobject_cast<QTableView *>(s.widget)) {
+                    table->verticalHeader()->setDefaultSectionSize(s.rowHeight);
+                } else if (auto *view = qobject_cast<QAbstractItemView *>(s.widget)) {
+                    if (auto *rows = dynamic_cast<RowHeightDelegate *>(view->itemDelegate())) {
+                        rows->rowHeight = s.rowHeight;
+                        view->doItemsLayout();
+                    }
+                }
+            }
         }
     }
 
@@ -120,8 +157,9 @@ int main(int argc, char **argv)
                              QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)};
     std::printf("Rescale pass of the main window: %zu recorded controls, %d passes per row\n", bench.controlCount(),
                 iterations);
-    std::printf("%-11s %12s %12s %12s %12s %9s %16s %16s\n", "size", "pass med", "pass p90", "floor med", "floor p90",
-                "ratio", "pass+paint med", "pass+paint p90");
+    std::printf(
+        "\n| size | pass median / p90 / p99 | floor median / p90 / p99 | pass / floor (medians) | pass + repaint "
+        "median / p90 / p99 |\n|---|---|---|---|---|\n");
 
     for (const QSize size : sizes) {
         // The other size each timed pass comes from (the window is no smaller
@@ -130,8 +168,9 @@ int main(int argc, char **argv)
         // The repaint: the whole window drawn into an image of its size, as
         // into its backing store.
         QImage frame(size, QImage::Format_ARGB32_Premultiplied);
-        const std::vector<Target> target = bench.snapshot(size);
-        const std::vector<Target> from = bench.snapshot(other);
+        const std::vector<Target> atSize = bench.snapshot(size);
+        const std::vector<Target> atOther = bench.snapshot(other);
+        const std::vector<Step> toSize = Bench::steps(atOther, atSize), toOther = Bench::steps(atSize, atOther);
 
         std::vector<double> passMs, floorMs, paintMs;
         for (int i = 0; i < iterations; ++i) {
@@ -147,10 +186,10 @@ int main(int argc, char **argv)
 
             // The floor: the same end state, precomputed.
             bench.resizeTo(other);
-            Bench::floor(from);
+            Bench::floor(toOther);
             bench.resizeTo(size);
             t.start();
-            Bench::floor(target);
+            Bench::floor(toSize);
             floorMs.push_back(msSince(t));
 
             // The pass and the repaint of the whole window.
@@ -164,8 +203,9 @@ int main(int argc, char **argv)
             paintMs.push_back(msSince(t));
         }
         const Stats p = stats(passMs), f = stats(floorMs), r = stats(paintMs);
-        std::printf("%4dx%-6d %9.3f ms %9.3f ms %9.3f ms %9.3f ms %8.2fx %13.3f ms %13.3f ms\n", size.width(),
-                    size.height(), p.median, p.p90, f.median, f.p90, p.median / f.median, r.median, r.p90);
+        std::printf("| %dx%d | %.3f / %.3f / %.3f ms | %.3f / %.3f / %.3f ms | %.2f | %.3f / %.3f / %.3f ms |\n",
+                    size.width(), size.height(), p.median, p.p90, p.p99, f.median, f.p90, f.p99, p.median / f.median,
+                    r.median, r.p90, r.p99);
     }
     Clock::setInstance(nullptr);
     delete window;
