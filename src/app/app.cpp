@@ -2,6 +2,7 @@
 
 #include "about_update/about_box.h"
 #include "about_update/self_test.h"
+#include "app/icon_pixels.h"
 #include "core/game/module1.h"
 #include "core/update/version_facts.h"
 #include "main_window/game_flow/hot_key_module.h"
@@ -18,6 +19,20 @@
 #include "printing/manual_print.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+namespace {
+// The icon from its pixels rendered at build time: no image plugin loads.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const IconPixels::Image &image : IconPixels::Images)
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(image.argb), image.size, image.size,
+                                                 image.size * 4, QImage::Format_ARGB32_Premultiplied)));
+    return icon;
+}
+} // namespace
 
 App::App(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -28,8 +43,7 @@ App::App(int &argc, char **argv)
     setApplicationName(QStringLiteral("tarvell"));
     setApplicationVersion(ShortVersion());
     setDesktopFileName(QStringLiteral("tarvell"));
-    Q_INIT_RESOURCE(tarvell_icon);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tarvell.svg")));
+    setWindowIcon(programIcon());
 }
 
 App::~App()

@@ -37,6 +37,15 @@ void ControlStyle::setCaption(QWidget *control, QLabel *caption)
         control->setAccessibleName(caption->text());
 }
 
+void ControlStyle::setLook(QWidget *control, const QString &fontName, double designPixels, bool bold)
+{
+    control->setProperty(kTextFont, fontName);
+    if (designPixels > 0)
+        control->setProperty(kTextSize, designPixels);
+    control->setProperty(kBold, bold);
+    applyFont(control);
+}
+
 void ControlStyle::setTextSize(QWidget *control, double designPixels)
 {
     control->setProperty(kTextSize, designPixels);

@@ -33,6 +33,9 @@ public:
     // caption. A caption labels one read-out.
     static void setCaption(QWidget *control, QLabel *caption);
 
+    // A control's whole text look at once, with one font change: the form's
+    // settings (a text size of 0 keeps the size the control has).
+    static void setLook(QWidget *control, const QString &fontName, double designPixels, bool bold);
     static void setTextSize(QWidget *control, double designPixels);
     static double textSize(const QWidget *control);
     static void setTextFont(QWidget *control, const QString &fontName);

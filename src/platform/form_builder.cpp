@@ -42,8 +42,6 @@ QWidget *FormBuilder::content() const
 void FormBuilder::start(QWidget *control, const Settings &s) const
 {
     ControlStyle::setup(control, s.name, s.index);
-    if (s.size > 0)
-        ControlStyle::setTextSize(control, s.size);
     control->setGeometry(s.box.left, s.box.top, s.box.width, s.box.height);
     control->setProperty(kTabIndex, s.tabIndex);
     control->setEnabled(s.enabled);
@@ -51,17 +49,10 @@ void FormBuilder::start(QWidget *control, const Settings &s) const
         control->setVisible(false);
 }
 
-void FormBuilder::applyLook(QWidget *control, const Settings &s, const Look &look)
-{
-    ControlStyle::setTextFont(control, s.font.isEmpty() ? look.font : s.font);
-    ControlStyle::setBold(control, s.bold.value_or(look.bold));
-}
-
 Label *FormBuilder::label(const Settings &s)
 {
-    auto *label = control<Label>(s);
+    auto *label = styled<Label>(s, m_looks.labels);
     label->setText(s.text);
-    applyLook(label, s, m_looks.labels);
     label->setTextAlign(s.align.value_or(m_looks.labels.align));
     label->setTextColor(s.color.value_or(m_looks.labels.color));
     return label;
@@ -79,26 +70,23 @@ Rectangle *FormBuilder::rectangle(const Settings &s)
 
 PushButton *FormBuilder::button(const Settings &s)
 {
-    auto *button = control<PushButton>(s);
+    auto *button = styled<PushButton>(s, m_looks.buttons);
     button->setText(s.text);
-    applyLook(button, s, m_looks.buttons);
     return button;
 }
 
 CheckBox *FormBuilder::checkBox(const Settings &s)
 {
-    auto *box = control<CheckBox>(s);
+    auto *box = styled<CheckBox>(s, m_looks.boxes);
     box->setText(s.text);
-    applyLook(box, s, m_looks.boxes);
     box->setInitialValue(s.value);
     return box;
 }
 
 RadioButton *FormBuilder::radioButton(GroupBox *group, const Settings &s)
 {
-    auto *button = control<RadioButton>(s);
+    auto *button = styled<RadioButton>(s, m_looks.boxes);
     button->setText(s.text);
-    applyLook(button, s, m_looks.boxes);
     button->joinGroup(group);
     button->setInitialValue(s.value);
     return button;
@@ -106,24 +94,21 @@ RadioButton *FormBuilder::radioButton(GroupBox *group, const Settings &s)
 
 GroupBox *FormBuilder::groupBox(const Settings &s)
 {
-    auto *group = control<GroupBox>(s);
+    auto *group = styled<GroupBox>(s, m_looks.fields);
     group->setTitle(s.text);
-    applyLook(group, s, m_looks.fields);
     return group;
 }
 
 ComboBox *FormBuilder::comboBox(const Settings &s, const QStringList &items)
 {
-    auto *combo = control<ComboBox>(s);
-    applyLook(combo, s, m_looks.fields);
+    auto *combo = styled<ComboBox>(s, m_looks.fields);
     combo->setInitialItems(items, 0);
     return combo;
 }
 
 ListBox *FormBuilder::listBox(const Settings &s, const Columns &columns)
 {
-    auto *list = control<ListBox>(s);
-    applyLook(list, s, m_looks.fields);
+    auto *list = styled<ListBox>(s, m_looks.fields);
     if (columns.widths.isEmpty()) {
         list->setColumnCount(columns.count);
         list->header()->setSectionResizeMode(QHeaderView::Stretch);
@@ -150,16 +135,14 @@ Slider *FormBuilder::slider(const Settings &s, SliderRange range)
 
 TextArea *FormBuilder::textArea(const Settings &s)
 {
-    auto *area = control<TextArea>(s);
-    applyLook(area, s, m_looks.fields);
+    auto *area = styled<TextArea>(s, m_looks.fields);
     area->setText(s.text);
     return area;
 }
 
 QLineEdit *FormBuilder::lineEdit(const Settings &s)
 {
-    auto *field = control<QLineEdit>(s);
-    applyLook(field, s, m_looks.fields);
+    auto *field = styled<QLineEdit>(s, m_looks.fields);
     return field;
 }
 

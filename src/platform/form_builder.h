@@ -124,6 +124,8 @@ public:
     {
         auto *c = new Control(content());
         start(c, s);
+        if (s.size > 0)
+            ControlStyle::setTextSize(c, s.size);
         return c;
     }
 
@@ -146,9 +148,18 @@ public:
 
 private:
     QWidget *content() const;
-    // Names, sizes and places the control.
+    // Names and places the control.
     void start(QWidget *control, const Settings &s) const;
-    static void applyLook(QWidget *control, const Settings &s, const Look &look);
+    // A control of a kind that shows text: named, placed and given its text
+    // look (the kind's look where its settings leave one out) at once.
+    template <class Control>
+    Control *styled(const Settings &s, const Look &look)
+    {
+        auto *c = new Control(content());
+        start(c, s);
+        ControlStyle::setLook(c, s.font.isEmpty() ? look.font : s.font, s.size, s.bold.value_or(look.bold));
+        return c;
+    }
 
     Window *m_window;
     Looks m_looks;

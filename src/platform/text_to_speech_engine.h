@@ -26,4 +26,5 @@ private:
 
     QThread *m_thread = nullptr;
     TextToSpeechWorker *m_worker = nullptr;
+    bool m_opened = false; // the worker has said how its engine started
 };

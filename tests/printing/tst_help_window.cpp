@@ -225,10 +225,22 @@ private slots:
         QCOMPARE(help->TextArea1()->text(), Help::manualText());
     }
 
+    // The icon is its drawing rendered at build time: at each size the window
+    // system is given, the same pixels the drawing gives (so no SVG module
+    // is needed to show it), and only those sizes.
     void theApplicationHasItsIcon()
     {
-        QVERIFY(!QApplication::windowIcon().isNull());
-        QVERIFY(!QApplication::windowIcon().pixmap(64, 64).isNull());
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+        const QIcon drawing(QStringLiteral(TARVELL_ICON_SVG));
+        for (const int size : {16, 32, 64, 128}) {
+            const QImage shown = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage drawn =
+                drawing.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(shown.size(), QSize(size, size));
+            QVERIFY2(shown == drawn, qPrintable(QString::number(size)));
+        }
     }
 };
 

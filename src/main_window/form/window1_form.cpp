@@ -212,8 +212,11 @@ void Window1::_CreateControls1()
     m_Bonanza = form.checkBox({.name = "Bonanza", .box = {140, 325, 87, 25}, .text = " Bonanza", .tabIndex = 278});
     m_Bonanza->Action = [this](CheckBox *b) { Bonanza_Action(b); };
 
-    // Off the left edge, but it can take the focus.
+    // Off the left edge, but it can take the focus. Nobody types into it, so
+    // its text field is read-only: no caret blinks there, which would wake
+    // the program and repaint twice a second for as long as it holds the focus.
     m_Dummy = form.comboBox({.name = "Dummy", .box = {-110, 504, 80, 20}, .tabIndex = 280});
+    m_Dummy->setChoiceOnly(true);
 
     m_SetupBalls =
         form.comboBox({.name = "SetupBalls", .box = {407, 272, 42, 20}, .tabIndex = 281}, GameFacts::setUpQuantities());

@@ -978,6 +978,9 @@ private slots:
         }
         m_w->Dummy()->setFocus();
         QVERIFY(m_w->Dummy()->hasFocus());
+        // The focus sink takes no typing, so no caret blinks in it: the idle
+        // program is not woken twice a second to repaint it.
+        QVERIFY(m_w->Dummy()->isEditable() && m_w->Dummy()->lineEdit()->isReadOnly());
         for (QWidget *w : outside) {
             const QAccessible::State state = QAccessible::queryAccessibleInterface(w)->state();
             QVERIFY2(state.offscreen || state.invisible, qPrintable(w->objectName()));

@@ -3,6 +3,7 @@
 #include "support/caller_fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 namespace {
 constexpr int StopZippyKey = 21;
@@ -108,7 +109,10 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->Zippy()->push();
-        w->Dummy()->setFocus();
+        auto *field = new QLineEdit(w->content());
+        field->show();
+        field->setFocus();
+        QVERIFY(field->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(Module1::StopZippy);
     }
