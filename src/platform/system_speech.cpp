@@ -108,9 +108,12 @@ void SystemSpeech::engineStateChanged(SpeechEngine::State state, const QString &
                 m_current.clear();
                 m_failures = 0;
                 m_reasons.clear();
+                m_engineFailed = false;
             }
         }
         next();
+        if (m_engineFailed && !m_busy) // back, but with nothing to say: the next text starts it afresh
+            releaseEngine();
         break;
     case SpeechEngine::State::Error:
         m_deadline.setMode(Timer::Off);
@@ -121,6 +124,7 @@ void SystemSpeech::engineStateChanged(SpeechEngine::State state, const QString &
                 nextEngine();
             return;
         }
+        m_engineFailed = true;
         failed(QStringLiteral("%1 could not speak (%2)").arg(engineLabel(), error));
         if (!m_off) { // it may come back by itself
             m_deadline.setPeriod(RecoverMs);
@@ -199,6 +203,7 @@ void SystemSpeech::releaseEngine()
 {
     m_deadline.setMode(Timer::Off);
     m_busy = false;
+    m_engineFailed = false;
     m_state = SpeechEngine::State::Starting;
     if (m_engine)
         m_engine.release()->deleteLater(); // it may be reporting right now

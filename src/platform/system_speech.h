@@ -17,7 +17,9 @@
 // A text that fails is logged and dropped, and the next one is tried: on the
 // same engine when it comes back ready by itself, otherwise on a fresh engine,
 // the other one first. An engine that does not start, or does not finish a
-// text, in good time counts as failed. A failed engine is released. After a
+// text, in good time counts as failed. A failed engine is released; one that
+// came back is kept only while it has texts to say, so that a voice whose
+// audio is gone holds no engine at rest. After a
 // few failures in a row the voice is off: the operator is told once, without
 // waiting for an answer, and the texts that follow are only logged, until
 // tryAgain() (the next game, or Sound switched on again).
@@ -77,6 +79,7 @@ private:
     QStringList m_queue;
     QString m_current;                // the text the engine has in hand
     bool m_busy = false;              // the engine has a text in hand (or is stopping one)
+    bool m_engineFailed = false;      // its last text failed, and none has been said in full since
     int m_failures = 0;               // in a row
     QMap<QString, QString> m_reasons; // the last failure of each engine in this row, by name
     bool m_off = false;

@@ -295,6 +295,28 @@ private slots:
         QVERIFY(!v.speech.isOff());
     }
 
+    // An engine that comes back after a failed text is not kept with nothing
+    // to say (a voice whose audio is gone would hold its voices at rest); the
+    // next text starts it afresh.
+    void aFailedEngineIsNotKeptAtRest()
+    {
+        Voice v;
+        v.speak(QStringLiteral("A"));
+        FakeEngine *first = v.engine();
+        first->set(State::Ready);
+        first->set(State::Speaking);
+        first->set(State::Error, QStringLiteral("No audio device specified."));
+        first->set(State::Ready);
+        QVERIFY(v.released(0));
+        v.speak(QStringLiteral("B"));
+        FakeEngine *second = v.engine();
+        QCOMPARE(v.made.size(), 2);
+        QCOMPARE(second->name, QStringLiteral("speechd"));
+        second->set(State::Ready);
+        QCOMPARE(second->said, QStringList{QStringLiteral("B")});
+        QVERIFY(v.notices().isEmpty());
+    }
+
     // After a few failures in a row the voice is off: the operator is told
     // once, no engine is kept, and the texts that follow cost nothing until
     // the voice is asked to try again. A text said in full ends the row.
@@ -306,20 +328,24 @@ private slots:
         FakeEngine *flite = v.made.last();
         flite->set(State::Ready);
         flite->set(State::Error, QStringLiteral("No audio device available.")); // 2
-        flite->set(State::Ready);
+        flite->set(State::Ready); // back, with nothing to say: not kept
+        QVERIFY(v.released(1));
         v.speak(QStringLiteral("Game Paused."));
+        flite = v.engine(); // afresh
+        QCOMPARE(flite->name, QStringLiteral("flite"));
+        flite->set(State::Ready);
         flite->set(State::Ready); // said in full: the row starts again
         v.speak(QStringLiteral("B-7. B,7"), true);
         flite->set(State::Error, QStringLiteral("No audio device available.")); // 1
         v.speech.deadline().fire();                                             // it stays in error, and goes
-        QVERIFY(v.released(1));
+        QVERIFY(v.released(2));
         v.speak(QStringLiteral("I-16. I1,6"), true);
         QVERIFY(!v.speech.isOff());
         v.engine()->set(State::Error, QStringLiteral("no socket"));                     // 2: speechd afresh
         v.made.last()->set(State::Ready);                                               // flite afresh
         v.made.last()->set(State::Error, QStringLiteral("No audio device available.")); // 3
         QVERIFY(v.speech.isOff());
-        QCOMPARE(v.made.size(), 4);
+        QCOMPARE(v.made.size(), 5);
         for (int i = 0; i < v.made.size(); ++i)
             QVERIFY(v.released(i));
         QCOMPARE(
@@ -331,7 +357,7 @@ private slots:
 
         v.speak(QStringLiteral("G-52. G5,2"), true);
         QVERIFY(!v.speech.startTimer().isRunning()); // no engine is started
-        QCOMPARE(v.made.size(), 4);
+        QCOMPARE(v.made.size(), 5);
 
         v.speech.tryAgain();
         v.speak(QStringLiteral("O-75. O7,5"), true);
