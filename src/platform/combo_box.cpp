@@ -4,6 +4,7 @@
 #include "platform/handler.h"
 
 #include <QLineEdit>
+#include <QStandardItemModel>
 
 namespace {
 // Where an item keeps its whole text; the display role holds what is shown.
@@ -45,9 +46,21 @@ QString ComboBox::text() const
     return index >= 0 && shown == itemText(index) ? list(index) : shown;
 }
 
-void ComboBox::addItemWhole(const QString &item)
+void ComboBox::appendWhole(const QStringList &items)
 {
-    addItem(TextCut::shown(item), item);
+    // The box's own model: one insertion, where adding item by item would
+    // signal, and lay out the drop-down list, once per item.
+    auto *rows = qobject_cast<QStandardItemModel *>(model());
+    if (!rows || items.isEmpty())
+        return;
+    QList<QStandardItem *> added;
+    added.reserve(items.size());
+    for (const QString &item : items) {
+        auto *row = new QStandardItem(TextCut::shown(item));
+        row->setData(item, WholeTextRole);
+        added.append(row);
+    }
+    rows->invisibleRootItem()->appendRows(added);
 }
 
 int ComboBox::indexOf(const QString &item) const
@@ -103,12 +116,17 @@ void ComboBox::setListIndex(int index)
 
 void ComboBox::addRow(const QString &item)
 {
+    addRows({item});
+}
+
+void ComboBox::addRows(const QStringList &items)
+{
     m_settingFromCode = true;
     const QString keep = currentText();
     const bool wasEmpty = count() == 0;
-    addItemWhole(item);
-    // Adding the first item chooses nothing and leaves the text as it was.
-    if (wasEmpty) {
+    appendWhole(items);
+    // Adding the first items chooses nothing and leaves the text as it was.
+    if (wasEmpty && count() > 0) {
         setCurrentIndex(-1);
         setEditText(keep);
     }
@@ -129,8 +147,7 @@ void ComboBox::setInitialItems(const QStringList &items, int index)
 {
     m_settingFromCode = true;
     clear();
-    for (const QString &item : items)
-        addItemWhole(item);
+    appendWhole(items);
     if (index >= 0 && index < count())
         setCurrentIndex(index);
     else

@@ -34,6 +34,8 @@ public:
     void setListIndex(int index);
 
     void addRow(const QString &item);
+    // The items added at the end in one insertion, however many they are.
+    void addRows(const QStringList &items);
     void deleteAllRows();
     int listCount() const { return count(); }
     QString list(int index) const;
@@ -42,7 +44,9 @@ public:
     void setInitialItems(const QStringList &items, int index);
 
 private:
-    void addItemWhole(const QString &item);
+    // Appends the items in one insertion, each showing its text cut and
+    // keeping it whole.
+    void appendWhole(const QStringList &items);
     int indexOf(const QString &item) const;
     void runTextChanged();
     void choiceMade();

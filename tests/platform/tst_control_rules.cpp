@@ -202,6 +202,19 @@ const QMap<QString, Scenario> &scenarios()
              f.combo->addRow(QStringLiteral("y"));
              f.combo->setInitialItems({QStringLiteral("38"), QStringLiteral("39")}, 0);
          }},
+        // One insertion of many items: no handler, the text kept, nothing
+        // chosen, each item shown cut and read back whole.
+        {"drop-down filled at once from code",
+         [](Fixture &f) {
+             const QString longText(1500, QLatin1Char('a'));
+             f.combo->deleteAllRows();
+             f.combo->addRows({longText, QStringLiteral("b")});
+             f.noteCombo(f.combo);
+             f.log << QStringLiteral("items %1 shows %2 item %3")
+                          .arg(f.combo->listCount())
+                          .arg(f.combo->itemText(0).size())
+                          .arg(f.combo->list(0).size());
+         }},
         {"press taken by a canvas",
          [](Fixture &f) {
              QTest::mousePress(f.cell, Qt::LeftButton, {}, QPoint(20, 20));
@@ -429,6 +442,15 @@ const QMap<QString, Scenario> &scenarios()
              list->setListIndex(0);
              noteList(f, list);
          }},
+        {"list filled at once from code",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             list->setListIndex(1);
+             list->setRows({{.cells = {QString(), QStringLiteral("x")}, .checked = true},
+                            {.cells = {QString(), QStringLiteral("y")}}});
+             noteList(f, list);
+             f.log << QStringLiteral("last %1").arg(list->lastIndex());
+         }},
         {"list check box clicked by the user",
          [](Fixture &f) {
              ListBox *list = listOn(f);
@@ -628,6 +650,7 @@ private slots:
         row("drop-down list index set from code", {"combo TextChanged two", "combo Change"});
         row("drop-down list index set to the chosen one", {});
         row("drop-down filled from code", {});
+        row("drop-down filled at once from code", {"index -1 text one", "items 2 shows 1000 item 1500"});
         row("press taken by a canvas", {"cell MouseDown", "cell MouseUp"});
         row("press refused by a canvas", {"cell MouseDown"});
         row("timer period set", {"timer stopped mode 0"});
@@ -669,6 +692,7 @@ private slots:
              "enabled 1 1 visible 1 1"});
         row("press on a canvas whose label is disabled", {"cell MouseDown", "cell MouseUp"});
         row("list filled and changed from code", {"rows acd+ selected 0"});
+        row("list filled at once from code", {"rows x+y selected -1", "last 1"});
         row("list check box clicked by the user", {"list CellClick 1 0", "list CellAction 1 0 1 b"});
         row("list check box toggled with the space bar", {"list CellAction 2 0 1 c"});
         row("list cell edited by the user", {"list CellAction 0 1 0 az"});
