@@ -3,13 +3,45 @@
 #include "core/system/text_cut.h"
 #include "platform/handler.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <utility>
 
 namespace {
-// Where an item keeps its whole text; the display role holds what is shown.
+// Where a cut item keeps its whole text; the display role holds what is shown.
 constexpr int WholeTextRole = Qt::UserRole;
 } // namespace
+
+// The toolkit's own drawing and measuring of the list's items, but while the
+// list is closed it measures none: the box lays its list out again on every
+// change of font, and measuring an item lays its text out, for every item of
+// a list nobody sees. The list is laid out again, measured, as it opens.
+class ComboBox::ClosedListDelegate : public QStyledItemDelegate
+{
+public:
+    explicit ClosedListDelegate(QAbstractItemView *list)
+        : QStyledItemDelegate(list)
+        , m_list(list)
+    {
+    }
+
+    bool opening = false;
+    // A layout of the closed list took an item's size on trust.
+    mutable bool guessed = false;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (opening || m_list->isVisible())
+            return QStyledItemDelegate::sizeHint(option, index);
+        guessed = true;
+        return {1, 1};
+    }
+
+private:
+    QAbstractItemView *m_list;
+};
 
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
@@ -18,6 +50,14 @@ ComboBox::ComboBox(QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setDuplicatesEnabled(true);
+    // Only in place of the toolkit's plain delegate for the list, which draws
+    // and measures each item as a styled item delegate does; a style that
+    // draws the list as a menu keeps its own.
+    const QAbstractItemDelegate *plain = view()->itemDelegate();
+    if (plain && qstrcmp(plain->metaObject()->className(), "QComboBoxDelegate") == 0) {
+        m_listDelegate = new ClosedListDelegate(view());
+        setItemDelegate(m_listDelegate);
+    }
     connect(this, &QComboBox::editTextChanged, this, [this] {
         if (!m_settingFromCode)
             runTextChanged();
@@ -56,8 +96,11 @@ void ComboBox::appendWhole(const QStringList &items)
     QList<QStandardItem *> added;
     added.reserve(items.size());
     for (const QString &item : items) {
-        auto *row = new QStandardItem(TextCut::shown(item));
-        row->setData(item, WholeTextRole);
+        const QString shown = TextCut::shown(item);
+        auto *row = new QStandardItem(shown);
+        // Only a cut item keeps its whole text apart.
+        if (shown.size() != item.size())
+            row->setData(item, WholeTextRole);
         added.append(row);
     }
     rows->invisibleRootItem()->appendRows(added);
@@ -112,6 +155,18 @@ void ComboBox::setListIndex(int index)
     if (text() != before)
         runTextChanged();
     Handler::run(Change, this);
+}
+
+void ComboBox::showPopup()
+{
+    if (m_listDelegate) {
+        m_listDelegate->opening = true;
+        if (std::exchange(m_listDelegate->guessed, false))
+            view()->doItemsLayout();
+    }
+    QComboBox::showPopup();
+    if (m_listDelegate)
+        m_listDelegate->opening = false;
 }
 
 void ComboBox::addRow(const QString &item)

@@ -12,6 +12,7 @@
 #include "platform/window.h"
 #include "support/manual_timers.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
@@ -214,6 +215,20 @@ const QMap<QString, Scenario> &scenarios()
                           .arg(f.combo->listCount())
                           .arg(f.combo->itemText(0).size())
                           .arg(f.combo->list(0).size());
+         }},
+        // The closed list measures no item; it is measured as it opens.
+        {"drop-down list opened after a change of font",
+         [](Fixture &f) {
+             QFont font = f.combo->font();
+             font.setPixelSize(30);
+             f.combo->setFont(font);
+             f.combo->showPopup();
+             const QAbstractItemView *items = f.combo->view();
+             const QRect second = items->visualRect(items->model()->index(1, 0));
+             f.log << QStringLiteral("rows as tall as the font %1 below the first %2")
+                          .arg(second.height() >= 30)
+                          .arg(second.top() >= 30);
+             f.combo->hidePopup();
          }},
         {"press taken by a canvas",
          [](Fixture &f) {
@@ -651,6 +666,7 @@ private slots:
         row("drop-down list index set to the chosen one", {});
         row("drop-down filled from code", {});
         row("drop-down filled at once from code", {"index -1 text one", "items 2 shows 1000 item 1500"});
+        row("drop-down list opened after a change of font", {"rows as tall as the font 1 below the first 1"});
         row("press taken by a canvas", {"cell MouseDown", "cell MouseUp"});
         row("press refused by a canvas", {"cell MouseDown"});
         row("timer period set", {"timer stopped mode 0"});
