@@ -4,15 +4,62 @@
 #include "platform/handler.h"
 
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QLineEdit>
-#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <utility>
 
-namespace {
-// Where a cut item keeps its whole text; the display role holds what is shown.
-constexpr int WholeTextRole = Qt::UserRole;
-} // namespace
+// The box's items, each kept whole and shown cut. The texts are held as they
+// were given (shared, not copied), and filling the box with any number of
+// them is one insertion.
+class ComboBox::Items : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    const QStringList &whole() const { return m_whole; }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_whole.size());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_whole.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return TextCut::shown(m_whole.at(index.row()));
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override
+    {
+        if (parent.isValid() || row < 0 || count < 0 || row + count > m_whole.size())
+            return false;
+        if (count == 0)
+            return true;
+        beginRemoveRows(QModelIndex(), row, row + count - 1);
+        m_whole.remove(row, count);
+        endRemoveRows();
+        return true;
+    }
+
+    void append(const QStringList &items)
+    {
+        if (items.isEmpty())
+            return;
+        beginInsertRows(QModelIndex(), int(m_whole.size()), int(m_whole.size() + items.size()) - 1);
+        m_whole.append(items);
+        endInsertRows();
+    }
+
+private:
+    QStringList m_whole;
+};
 
 // The toolkit's own drawing and measuring of the list's items, but while the
 // list is closed it measures none: the box lays its list out again on every
@@ -50,6 +97,8 @@ ComboBox::ComboBox(QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setDuplicatesEnabled(true);
+    m_items = new Items(this);
+    setModel(m_items);
     // Only in place of the toolkit's plain delegate for the list, which draws
     // and measures each item as a styled item delegate does; a style that
     // draws the list as a menu keeps its own.
@@ -75,8 +124,7 @@ void ComboBox::setChoiceOnly(bool choiceOnly)
 
 QString ComboBox::list(int index) const
 {
-    const QVariant whole = itemData(index, WholeTextRole);
-    return whole.isValid() ? whole.toString() : itemText(index);
+    return m_items->whole().value(index);
 }
 
 QString ComboBox::text() const
@@ -86,32 +134,9 @@ QString ComboBox::text() const
     return index >= 0 && shown == itemText(index) ? list(index) : shown;
 }
 
-void ComboBox::appendWhole(const QStringList &items)
-{
-    // The box's own model: one insertion, where adding item by item would
-    // signal, and lay out the drop-down list, once per item.
-    auto *rows = qobject_cast<QStandardItemModel *>(model());
-    if (!rows || items.isEmpty())
-        return;
-    QList<QStandardItem *> added;
-    added.reserve(items.size());
-    for (const QString &item : items) {
-        const QString shown = TextCut::shown(item);
-        auto *row = new QStandardItem(shown);
-        // Only a cut item keeps its whole text apart.
-        if (shown.size() != item.size())
-            row->setData(item, WholeTextRole);
-        added.append(row);
-    }
-    rows->invisibleRootItem()->appendRows(added);
-}
-
 int ComboBox::indexOf(const QString &item) const
 {
-    for (int i = 0; i < count(); ++i)
-        if (list(i) == item)
-            return i;
-    return -1;
+    return int(m_items->whole().indexOf(item));
 }
 
 void ComboBox::runTextChanged()
@@ -179,7 +204,7 @@ void ComboBox::addRows(const QStringList &items)
     m_settingFromCode = true;
     const QString keep = currentText();
     const bool wasEmpty = count() == 0;
-    appendWhole(items);
+    m_items->append(items);
     // Adding the first items chooses nothing and leaves the text as it was.
     if (wasEmpty && count() > 0) {
         setCurrentIndex(-1);
@@ -202,7 +227,7 @@ void ComboBox::setInitialItems(const QStringList &items, int index)
 {
     m_settingFromCode = true;
     clear();
-    appendWhole(items);
+    m_items->append(items);
     if (index >= 0 && index < count())
         setCurrentIndex(index);
     else

@@ -48,13 +48,12 @@ public:
     void showPopup() override;
 
 private:
+    class Items;
     class ClosedListDelegate;
-    // Appends the items in one insertion, each showing its text cut and
-    // keeping it whole.
-    void appendWhole(const QStringList &items);
     int indexOf(const QString &item) const;
     void runTextChanged();
     void choiceMade();
+    Items *m_items = nullptr;
     ClosedListDelegate *m_listDelegate = nullptr;
     bool m_settingFromCode = false;
     QString m_lastText; // the text TextChanged last reported
