@@ -89,15 +89,11 @@ void GamePaysMaintenance::Event_Open()
 void GamePaysMaintenance::getGamePays()
 {
     const QList<GamePayEntry> entries = m_file.load<GamePaysFile>();
-    ListBox *list = Wordwell();
-    list->deleteAllRows();
-    for (const GamePayEntry &e : entries) {
-        list->addRow(QString());
-        const int row = list->lastIndex();
-        list->setCell(row, AmountColumn, e.amount);
-        list->setCell(row, FlagColumn, e.flag);
-        list->setCellCheck(row, CheckColumn, e.flag == InUse);
-    }
+    QList<ListBox::Row> rows;
+    rows.reserve(entries.size());
+    for (const GamePayEntry &e : entries)
+        rows.append({.cells = {QString(), e.amount, e.flag}, .checked = e.flag == InUse});
+    Wordwell()->setRows(rows);
     update();
 }
 

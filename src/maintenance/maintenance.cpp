@@ -80,17 +80,12 @@ void Maintenance::Event_Open()
 void Maintenance::getPatterns()
 {
     const QList<PatternEntry> entries = m_file.load<PatternFile>();
-    ListBox *list = Wordwell();
-    list->deleteAllRows();
-    for (const PatternEntry &e : entries) {
-        list->addRow(QString());
-        const int row = list->lastIndex();
-        list->setCell(row, NameColumn, e.name);
-        list->setCell(row, CodeColumn, e.code);
-        list->setCell(row, FlagColumn, e.flag);
-        // Another flag than "1" or "0" leaves the box clear and the flag as read.
-        list->setCellCheck(row, CheckColumn, e.flag == InUse);
-    }
+    QList<ListBox::Row> rows;
+    rows.reserve(entries.size());
+    // Another flag than "1" or "0" leaves the box clear and the flag as read.
+    for (const PatternEntry &e : entries)
+        rows.append({.cells = {QString(), e.name, e.code, e.flag}, .checked = e.flag == InUse});
+    Wordwell()->setRows(rows);
     MakeACount();
 }
 

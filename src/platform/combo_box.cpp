@@ -3,12 +3,92 @@
 #include "core/system/text_cut.h"
 #include "platform/handler.h"
 
+#include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <utility>
 
-namespace {
-// Where an item keeps its whole text; the display role holds what is shown.
-constexpr int WholeTextRole = Qt::UserRole;
-} // namespace
+// The box's items, each kept whole and shown cut. The texts are held as they
+// were given (shared, not copied), and filling the box with any number of
+// them is one insertion.
+class ComboBox::Items : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    const QStringList &whole() const { return m_whole; }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_whole.size());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_whole.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return TextCut::shown(m_whole.at(index.row()));
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override
+    {
+        if (parent.isValid() || row < 0 || count < 0 || row + count > m_whole.size())
+            return false;
+        if (count == 0)
+            return true;
+        beginRemoveRows(QModelIndex(), row, row + count - 1);
+        m_whole.remove(row, count);
+        endRemoveRows();
+        return true;
+    }
+
+    void append(const QStringList &items)
+    {
+        if (items.isEmpty())
+            return;
+        beginInsertRows(QModelIndex(), int(m_whole.size()), int(m_whole.size() + items.size()) - 1);
+        m_whole.append(items);
+        endInsertRows();
+    }
+
+private:
+    QStringList m_whole;
+};
+
+// The toolkit's own drawing and measuring of the list's items, but while the
+// list is closed it measures none: the box lays its list out again on every
+// change of font, and measuring an item lays its text out, for every item of
+// a list nobody sees. The list is laid out again, measured, as it opens.
+class ComboBox::ClosedListDelegate : public QStyledItemDelegate
+{
+public:
+    explicit ClosedListDelegate(QAbstractItemView *list)
+        : QStyledItemDelegate(list)
+        , m_list(list)
+    {
+    }
+
+    bool opening = false;
+    // A layout of the closed list took an item's size on trust.
+    mutable bool guessed = false;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (opening || m_list->isVisible())
+            return QStyledItemDelegate::sizeHint(option, index);
+        guessed = true;
+        return {1, 1};
+    }
+
+private:
+    QAbstractItemView *m_list;
+};
 
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
@@ -17,6 +97,16 @@ ComboBox::ComboBox(QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setDuplicatesEnabled(true);
+    m_items = new Items(this);
+    setModel(m_items);
+    // Only in place of the toolkit's plain delegate for the list, which draws
+    // and measures each item as a styled item delegate does; a style that
+    // draws the list as a menu keeps its own.
+    const QAbstractItemDelegate *plain = view()->itemDelegate();
+    if (plain && qstrcmp(plain->metaObject()->className(), "QComboBoxDelegate") == 0) {
+        m_listDelegate = new ClosedListDelegate(view());
+        setItemDelegate(m_listDelegate);
+    }
     connect(this, &QComboBox::editTextChanged, this, [this] {
         if (!m_settingFromCode)
             runTextChanged();
@@ -34,8 +124,7 @@ void ComboBox::setChoiceOnly(bool choiceOnly)
 
 QString ComboBox::list(int index) const
 {
-    const QVariant whole = itemData(index, WholeTextRole);
-    return whole.isValid() ? whole.toString() : itemText(index);
+    return m_items->whole().value(index);
 }
 
 QString ComboBox::text() const
@@ -45,17 +134,9 @@ QString ComboBox::text() const
     return index >= 0 && shown == itemText(index) ? list(index) : shown;
 }
 
-void ComboBox::addItemWhole(const QString &item)
-{
-    addItem(TextCut::shown(item), item);
-}
-
 int ComboBox::indexOf(const QString &item) const
 {
-    for (int i = 0; i < count(); ++i)
-        if (list(i) == item)
-            return i;
-    return -1;
+    return int(m_items->whole().indexOf(item));
 }
 
 void ComboBox::runTextChanged()
@@ -101,14 +182,31 @@ void ComboBox::setListIndex(int index)
     Handler::run(Change, this);
 }
 
+void ComboBox::showPopup()
+{
+    if (m_listDelegate) {
+        m_listDelegate->opening = true;
+        if (std::exchange(m_listDelegate->guessed, false))
+            view()->doItemsLayout();
+    }
+    QComboBox::showPopup();
+    if (m_listDelegate)
+        m_listDelegate->opening = false;
+}
+
 void ComboBox::addRow(const QString &item)
+{
+    addRows({item});
+}
+
+void ComboBox::addRows(const QStringList &items)
 {
     m_settingFromCode = true;
     const QString keep = currentText();
     const bool wasEmpty = count() == 0;
-    addItemWhole(item);
-    // Adding the first item chooses nothing and leaves the text as it was.
-    if (wasEmpty) {
+    m_items->append(items);
+    // Adding the first items chooses nothing and leaves the text as it was.
+    if (wasEmpty && count() > 0) {
         setCurrentIndex(-1);
         setEditText(keep);
     }
@@ -129,8 +227,7 @@ void ComboBox::setInitialItems(const QStringList &items, int index)
 {
     m_settingFromCode = true;
     clear();
-    for (const QString &item : items)
-        addItemWhole(item);
+    m_items->append(items);
     if (index >= 0 && index < count())
         setCurrentIndex(index);
     else

@@ -12,7 +12,8 @@
 // chosen item from code runs the handlers as a user's choice would. Filling
 // the list from code runs no handler. Open runs once, when the window opens.
 // The box shows each item cut as every text on screen is; its text and its
-// items read back whole.
+// items read back whole. While its list is closed, a change of font or of the
+// items measures none of them: the list is measured when it opens.
 class ComboBox : public QComboBox
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
     void setListIndex(int index);
 
     void addRow(const QString &item);
+    // The items added at the end in one insertion, however many they are.
+    void addRows(const QStringList &items);
     void deleteAllRows();
     int listCount() const { return count(); }
     QString list(int index) const;
@@ -41,11 +44,17 @@ public:
     // The form's settings: items and chosen item without running handlers.
     void setInitialItems(const QStringList &items, int index);
 
+    // Lays the list out, its items measured, before it opens.
+    void showPopup() override;
+
 private:
-    void addItemWhole(const QString &item);
+    class Items;
+    class ClosedListDelegate;
     int indexOf(const QString &item) const;
     void runTextChanged();
     void choiceMade();
+    Items *m_items = nullptr;
+    ClosedListDelegate *m_listDelegate = nullptr;
     bool m_settingFromCode = false;
     QString m_lastText; // the text TextChanged last reported
 };

@@ -181,15 +181,30 @@ Qt::ItemFlags ListBox::rowFlags() const
     return flags;
 }
 
-QTreeWidgetItem *ListBox::newRow(const QString &firstCell)
+// A row made whole before it joins the list, so that setting its cells
+// signals nothing.
+QTreeWidgetItem *ListBox::newRow(const Row &row) const
 {
     auto *item = new QTreeWidgetItem;
     for (int c = 0; c < m_types.size(); ++c)
         if (m_types.at(c) == CellType::CheckBox)
-            item->setCheckState(c, Qt::Unchecked);
+            item->setCheckState(c, row.checked ? Qt::Checked : Qt::Unchecked);
     item->setFlags(rowFlags());
-    item->setText(0, firstCell);
+    for (int c = 0; c < row.cells.size(); ++c)
+        item->setText(c, row.cells.at(c));
     return item;
+}
+
+void ListBox::setRows(const QList<Row> &rows)
+{
+    FromCode guard(m_fromCode);
+    clear();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const Row &row : rows)
+        items.append(newRow(row));
+    addTopLevelItems(items);
+    m_lastIndex = int(items.size()) - 1;
 }
 
 void ListBox::addRow(const QString &firstCell)
@@ -201,7 +216,7 @@ void ListBox::insertRow(int index, const QString &firstCell)
 {
     FromCode guard(m_fromCode);
     index = qBound(0, index, topLevelItemCount());
-    insertTopLevelItem(index, newRow(firstCell));
+    insertTopLevelItem(index, newRow({.cells = {firstCell}}));
     m_lastIndex = index;
 }
 
@@ -213,9 +228,7 @@ void ListBox::removeRow(int index)
 
 void ListBox::deleteAllRows()
 {
-    FromCode guard(m_fromCode);
-    clear();
-    m_lastIndex = -1;
+    setRows({});
 }
 
 QString ListBox::cell(int row, int column) const
@@ -414,6 +427,30 @@ bool ListBox::viewportEvent(QEvent *event)
     if (event->type() == QEvent::Resize)
         applyColumnWidths();
     return handled;
+}
+
+// A list in a window that is never on the screen lays out none of its rows:
+// its layout stays pending, as for any list not yet shown, until something
+// asks where a row lies.
+bool ListBox::neverOnScreen() const
+{
+    return window()->testAttribute(Qt::WA_DontShowOnScreen);
+}
+
+bool ListBox::event(QEvent *event)
+{
+    // The item view lays out its rows as it is shown; the rest of showing it
+    // stays as it is.
+    if (event->type() == QEvent::Show && neverOnScreen())
+        return QAbstractScrollArea::event(event);
+    return QTreeWidget::event(event);
+}
+
+void ListBox::updateGeometries()
+{
+    if (neverOnScreen())
+        return;
+    QTreeWidget::updateGeometries();
 }
 
 void ListBox::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

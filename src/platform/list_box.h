@@ -43,6 +43,17 @@ public:
     // Lines between the rows and between the columns.
     void setGridLines(bool on) { m_gridLines = on; }
 
+    // One row of a fill: its cells' texts from the first column on (the
+    // columns it leaves out stay empty) and whether its check boxes are ticked.
+    struct Row
+    {
+        QStringList cells;
+        bool checked = false;
+    };
+    // Every row replaced by these at once, in their order: one change of the
+    // list however many rows it holds afterwards. Runs no handler.
+    void setRows(const QList<Row> &rows);
+
     void addRow(const QString &firstCell);
     // A new row at index (0 to the row count), its first cell set.
     void insertRow(int index, const QString &firstCell);
@@ -75,7 +86,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void updateGeometries() override;
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
@@ -84,9 +97,11 @@ private:
     // A row's flags follow the column types: the flags belong to the row, and
     // only the editable columns get an editor (see the cell delegate).
     Qt::ItemFlags rowFlags() const;
-    QTreeWidgetItem *newRow(const QString &firstCell);
+    QTreeWidgetItem *newRow(const Row &row) const;
     void cellChanged(QTreeWidgetItem *item, int column);
     void applyColumnWidths();
+    // In a window that is shown only to open and close, never on the screen.
+    bool neverOnScreen() const;
     // The row index before which a drop at this viewport point puts the row.
     int dropPosition(const QPoint &point) const;
     void endDrag();

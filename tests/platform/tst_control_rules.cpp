@@ -12,6 +12,7 @@
 #include "platform/window.h"
 #include "support/manual_timers.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
@@ -201,6 +202,33 @@ const QMap<QString, Scenario> &scenarios()
              f.combo->addRow(QStringLiteral("x"));
              f.combo->addRow(QStringLiteral("y"));
              f.combo->setInitialItems({QStringLiteral("38"), QStringLiteral("39")}, 0);
+         }},
+        // One insertion of many items: no handler, the text kept, nothing
+        // chosen, each item shown cut and read back whole.
+        {"drop-down filled at once from code",
+         [](Fixture &f) {
+             const QString longText(1500, QLatin1Char('a'));
+             f.combo->deleteAllRows();
+             f.combo->addRows({longText, QStringLiteral("b")});
+             f.noteCombo(f.combo);
+             f.log << QStringLiteral("items %1 shows %2 item %3")
+                          .arg(f.combo->listCount())
+                          .arg(f.combo->itemText(0).size())
+                          .arg(f.combo->list(0).size());
+         }},
+        // The closed list measures no item; it is measured as it opens.
+        {"drop-down list opened after a change of font",
+         [](Fixture &f) {
+             QFont font = f.combo->font();
+             font.setPixelSize(30);
+             f.combo->setFont(font);
+             f.combo->showPopup();
+             const QAbstractItemView *items = f.combo->view();
+             const QRect second = items->visualRect(items->model()->index(1, 0));
+             f.log << QStringLiteral("rows as tall as the font %1 below the first %2")
+                          .arg(second.height() >= 30)
+                          .arg(second.top() >= 30);
+             f.combo->hidePopup();
          }},
         {"press taken by a canvas",
          [](Fixture &f) {
@@ -429,6 +457,15 @@ const QMap<QString, Scenario> &scenarios()
              list->setListIndex(0);
              noteList(f, list);
          }},
+        {"list filled at once from code",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             list->setListIndex(1);
+             list->setRows({{.cells = {QString(), QStringLiteral("x")}, .checked = true},
+                            {.cells = {QString(), QStringLiteral("y")}}});
+             noteList(f, list);
+             f.log << QStringLiteral("last %1").arg(list->lastIndex());
+         }},
         {"list check box clicked by the user",
          [](Fixture &f) {
              ListBox *list = listOn(f);
@@ -628,6 +665,8 @@ private slots:
         row("drop-down list index set from code", {"combo TextChanged two", "combo Change"});
         row("drop-down list index set to the chosen one", {});
         row("drop-down filled from code", {});
+        row("drop-down filled at once from code", {"index -1 text one", "items 2 shows 1000 item 1500"});
+        row("drop-down list opened after a change of font", {"rows as tall as the font 1 below the first 1"});
         row("press taken by a canvas", {"cell MouseDown", "cell MouseUp"});
         row("press refused by a canvas", {"cell MouseDown"});
         row("timer period set", {"timer stopped mode 0"});
@@ -669,6 +708,7 @@ private slots:
              "enabled 1 1 visible 1 1"});
         row("press on a canvas whose label is disabled", {"cell MouseDown", "cell MouseUp"});
         row("list filled and changed from code", {"rows acd+ selected 0"});
+        row("list filled at once from code", {"rows x+y selected -1", "last 1"});
         row("list check box clicked by the user", {"list CellClick 1 0", "list CellAction 1 0 1 b"});
         row("list check box toggled with the space bar", {"list CellAction 2 0 1 c"});
         row("list cell edited by the user", {"list CellAction 0 1 0 az"});

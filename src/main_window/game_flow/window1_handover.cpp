@@ -10,19 +10,22 @@
 
 void Window1::ReceivePatterns(const QList<std::pair<QString, QString>> &inUse)
 {
+    const QList<std::pair<QString, QString>> &builtIn = WinningPatterns::builtIn();
+    QStringList names;
+    QList<ListBox::Row> rows;
+    names.reserve(builtIn.size() + inUse.size());
+    rows.reserve(builtIn.size() + inUse.size());
+    for (const auto &patterns : {builtIn, inUse}) {
+        for (const auto &[name, code] : patterns) {
+            names.append(name);
+            rows.append({.cells = {name, code}});
+        }
+    }
     ComboBox1()->deleteAllRows();
+    ComboBox1()->addRows(names);
     ComboBox2()->deleteAllRows();
-    FullPatternList()->deleteAllRows();
-    const auto add = [this](const QString &name, const QString &code) {
-        ComboBox1()->addRow(name);
-        ComboBox2()->addRow(name);
-        FullPatternList()->addRow(name);
-        FullPatternList()->setCell(FullPatternList()->lastIndex(), 1, code);
-    };
-    for (const auto &[name, code] : WinningPatterns::builtIn())
-        add(name, code);
-    for (const auto &[name, code] : inUse)
-        add(name, code);
+    ComboBox2()->addRows(names);
+    FullPatternList()->setRows(rows);
     // The list is complete before the boxes' handlers draw from it.
     choosePatternNone(ComboBox1());
     choosePatternNone(ComboBox2());
@@ -38,15 +41,16 @@ void Window1::ClearPatternChoice()
 
 void Window1::ReceiveGamePays(const QStringList &amountsInUse)
 {
-    GameValue()->deleteAllRows();
-    FullGamePaysList()->deleteAllRows();
-    const auto add = [this](const QString &shown) {
-        GameValue()->addRow(shown);
-        FullGamePaysList()->addRow(shown);
-    };
-    add(PayAmount::None);
+    QStringList shown{PayAmount::None};
     for (const QString &amount : amountsInUse)
-        add(PayAmount::padded(amount));
+        shown.append(PayAmount::padded(amount));
+    QList<ListBox::Row> rows;
+    rows.reserve(shown.size());
+    for (const QString &amount : shown)
+        rows.append({.cells = {amount}});
+    GameValue()->deleteAllRows();
+    GameValue()->addRows(shown);
+    FullGamePaysList()->setRows(rows);
     // Filling the lists ran no handler; the choice of the first amount is the
     // program's own change: the box's Change handler only clears the flag and
     // asks nothing.
