@@ -328,7 +328,7 @@ private slots:
         FakeEngine *flite = v.made.last();
         flite->set(State::Ready);
         flite->set(State::Error, QStringLiteral("No audio device available.")); // 2
-        flite->set(State::Ready); // back, with nothing to say: not kept
+        flite->set(State::Ready);                                               // back, with nothing to say: not kept
         QVERIFY(v.released(1));
         v.speak(QStringLiteral("Game Paused."));
         flite = v.engine(); // afresh
