@@ -1,8 +1,8 @@
 // Card printing benchmark: a batch of 100 sheets printed to a PDF file through
 // App::BingoPrint (fresh shuffles, every item at its place, wrap checks),
 // beside a floor that draws the same 100 pages with bare QPainter calls: the
-// same squares and the same number of texts in the same fonts, all of fixed
-// text. Each run writes its file anew; prints the median and the fastest of
+// same squares with the same one-point lines, and the same number of texts in
+// the same fonts, all of fixed text. Each run writes its file anew; prints the median and the fastest of
 // the runs, and the batch over the floor.
 //
 //   ./bench_printing [runs]        (offscreen unless QT_QPA_PLATFORM says otherwise)
@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -49,6 +50,7 @@ QFont pointFont(const QString &name, double points, double scale)
     QFont font;
     font.setFamilies(ControlStyle::families(name));
     font.setPointSizeF(points / scale);
+    font.setStretch(QFont::Unstretched);
     return font;
 }
 
@@ -59,6 +61,7 @@ void floorPages(const QString &path)
     QPainter p(printer.get());
     const double scale = printer->logicalDpiY() / 72.0;
     p.scale(scale, scale);
+    p.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     const QFont letters = pointFont(QStringLiteral("Helvetica"), 30, scale);
     const QFont small = pointFont(QStringLiteral("Helvetica"), 10, scale);
     const QFont free = pointFont(QStringLiteral("Helvetica"), 14, scale);
