@@ -1,7 +1,6 @@
 #include "maintenance/game_pays_maintenance.h"
 #include "maintenance/list_receiver.h"
 
-#include "core/files/game_pays_file.h"
 #include "core/game/module1.h"
 #include "core/game/pay_amount.h"
 #include "platform/combo_box.h"
@@ -97,22 +96,27 @@ void GamePaysMaintenance::getGamePays()
     update();
 }
 
-void GamePaysMaintenance::saveGamePays()
+QList<GamePayEntry> GamePaysMaintenance::listedGamePays() const
 {
     const ListBox *list = Wordwell();
     QList<GamePayEntry> entries;
+    entries.reserve(list->listCount());
     for (int row = 0; row < list->listCount(); ++row)
         entries.append({list->cell(row, FlagColumn), list->cell(row, AmountColumn)});
+    return entries;
+}
+
+void GamePaysMaintenance::saveGamePays(const QList<GamePayEntry> &entries)
+{
     m_file.save<GamePaysFile>(entries);
 }
 
-void GamePaysMaintenance::TransferGamePays()
+void GamePaysMaintenance::TransferGamePays(const QList<GamePayEntry> &entries)
 {
-    const ListBox *list = Wordwell();
     QStringList inUse;
-    for (int row = 0; row < list->listCount(); ++row)
-        if (list->cell(row, FlagColumn) == InUse)
-            inUse.append(list->cell(row, AmountColumn));
+    for (const GamePayEntry &e : entries)
+        if (e.flag == InUse)
+            inUse.append(e.amount);
     if (ListReceiver *receiver = ListReceiver::get())
         receiver->ReceiveGamePays(inUse);
 }
@@ -122,8 +126,10 @@ void GamePaysMaintenance::Event_Close()
     ListBox *list = Wordwell();
     for (int row = 0; row < list->listCount(); ++row)
         setFlagFromBox(list, row);
-    TransferGamePays();
-    saveGamePays();
+    // Read once, handed over and saved.
+    const QList<GamePayEntry> entries = listedGamePays();
+    TransferGamePays(entries);
+    saveGamePays(entries);
     if (ListReceiver *receiver = ListReceiver::get())
         receiver->ClearPrizeChoice();
 }

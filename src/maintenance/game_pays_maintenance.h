@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/game_pays_file.h"
 #include "maintenance/data_file_state.h"
 #include "platform/window.h"
 
@@ -31,11 +32,14 @@ public:
     // Fills the list from the game-pays file, writing the default file first
     // when there is none.
     void getGamePays();
-    // Writes the list to the game-pays file, unless the file could not be
+    // The list's rows as the game-pays file holds them, in list order.
+    QList<GamePayEntry> listedGamePays() const;
+    // Writes these rows to the game-pays file, unless the file could not be
     // read when the window opened.
-    void saveGamePays();
-    // Hands the amounts in use, in list order, to the main window.
-    void TransferGamePays();
+    void saveGamePays(const QList<GamePayEntry> &entries);
+    // Hands the amounts in use among these rows, in their order, to the main
+    // window.
+    void TransferGamePays(const QList<GamePayEntry> &entries);
 
 protected:
     void Event_Open() override;

@@ -1,7 +1,6 @@
 #include "maintenance/maintenance.h"
 #include "maintenance/list_receiver.h"
 
-#include "core/files/pattern_file.h"
 #include "core/game/count_text.h"
 #include "core/game/pattern_grid.h"
 #include "core/game/winning_patterns.h"
@@ -89,13 +88,18 @@ void Maintenance::getPatterns()
     MakeACount();
 }
 
-void Maintenance::savePatterns()
+QList<PatternEntry> Maintenance::listedPatterns() const
 {
     const ListBox *list = Wordwell();
     QList<PatternEntry> entries;
     entries.reserve(list->listCount());
     for (int row = 0; row < list->listCount(); ++row)
         entries.append({list->cell(row, FlagColumn), list->cell(row, NameColumn), list->cell(row, CodeColumn)});
+    return entries;
+}
+
+void Maintenance::savePatterns(const QList<PatternEntry> &entries)
+{
     m_file.save<PatternFile>(entries);
     MakeACount();
 }
@@ -107,13 +111,12 @@ void Maintenance::MakeACount()
     update();
 }
 
-void Maintenance::TransferPatterns()
+void Maintenance::TransferPatterns(const QList<PatternEntry> &entries)
 {
-    const ListBox *list = Wordwell();
     QList<std::pair<QString, QString>> inUse;
-    for (int row = 0; row < list->listCount(); ++row)
-        if (list->cell(row, FlagColumn) == InUse)
-            inUse.append({list->cell(row, NameColumn), list->cell(row, CodeColumn)});
+    for (const PatternEntry &e : entries)
+        if (e.flag == InUse)
+            inUse.append({e.name, e.code});
     if (ListReceiver *receiver = ListReceiver::get())
         receiver->ReceivePatterns(inUse);
 }
@@ -126,8 +129,10 @@ void Maintenance::Event_Close()
     for (int row = 0; row < list->listCount(); ++row)
         if (list->cellCheck(row, CheckColumn))
             list->setCell(row, FlagColumn, InUse);
-    TransferPatterns();
-    savePatterns();
+    // Read once, handed over and saved.
+    const QList<PatternEntry> entries = listedPatterns();
+    TransferPatterns(entries);
+    savePatterns(entries);
     if (ListReceiver *receiver = ListReceiver::get())
         receiver->ClearPatternChoice();
 }

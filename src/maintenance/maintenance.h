@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/pattern_file.h"
 #include "maintenance/data_file_state.h"
 #include "platform/window.h"
 
@@ -83,13 +84,16 @@ public:
     // Fills the list from the pattern file, writing the default file first
     // when there is none; then shows the counts.
     void getPatterns();
-    // Writes the list to the pattern file, unless the file could not be read
-    // when the window opened; then shows the counts.
-    void savePatterns();
+    // The list's rows as the pattern file holds them, in list order.
+    QList<PatternEntry> listedPatterns() const;
+    // Writes these rows to the pattern file, unless the file could not be
+    // read when the window opened; then shows the counts.
+    void savePatterns(const QList<PatternEntry> &entries);
     // The number of patterns in use and of all patterns, with thousands commas.
     void MakeACount();
-    // Hands the patterns in use, in list order, to the main window.
-    void TransferPatterns();
+    // Hands the patterns in use among these rows, in their order, to the
+    // main window.
+    void TransferPatterns(const QList<PatternEntry> &entries);
     // The grid's squares into the five row texts.
     void UpdateData();
     // The pattern of row ThisPattern into the row texts and the grid.
