@@ -88,11 +88,17 @@ void GamePaysMaintenance::Event_Open()
 void GamePaysMaintenance::getGamePays()
 {
     const QList<GamePayEntry> entries = m_file.load<GamePaysFile>();
-    QList<ListBox::Row> rows;
-    rows.reserve(entries.size());
-    for (const GamePayEntry &e : entries)
-        rows.append({.cells = {QString(), e.amount, e.flag}, .checked = e.flag == InUse});
-    Wordwell()->setRows(rows);
+    QStringList amounts, flags;
+    QList<bool> checked;
+    amounts.reserve(entries.size());
+    flags.reserve(entries.size());
+    checked.reserve(entries.size());
+    for (const GamePayEntry &e : entries) {
+        amounts.append(e.amount);
+        flags.append(e.flag);
+        checked.append(e.flag == InUse);
+    }
+    Wordwell()->setRows({{}, amounts, flags}, checked);
     update();
 }
 

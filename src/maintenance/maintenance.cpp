@@ -79,12 +79,20 @@ void Maintenance::Event_Open()
 void Maintenance::getPatterns()
 {
     const QList<PatternEntry> entries = m_file.load<PatternFile>();
-    QList<ListBox::Row> rows;
-    rows.reserve(entries.size());
+    QStringList names, codes, flags;
+    QList<bool> checked;
+    names.reserve(entries.size());
+    codes.reserve(entries.size());
+    flags.reserve(entries.size());
+    checked.reserve(entries.size());
     // Another flag than "1" or "0" leaves the box clear and the flag as read.
-    for (const PatternEntry &e : entries)
-        rows.append({.cells = {QString(), e.name, e.code, e.flag}, .checked = e.flag == InUse});
-    Wordwell()->setRows(rows);
+    for (const PatternEntry &e : entries) {
+        names.append(e.name);
+        codes.append(e.code);
+        flags.append(e.flag);
+        checked.append(e.flag == InUse);
+    }
+    Wordwell()->setRows({{}, names, codes, flags}, checked);
     MakeACount();
 }
 

@@ -53,7 +53,11 @@ public:
         if (items.isEmpty())
             return;
         beginInsertRows(QModelIndex(), int(m_whole.size()), int(m_whole.size() + items.size()) - 1);
-        m_whole.append(items);
+        // The first items share the caller's list.
+        if (m_whole.isEmpty())
+            m_whole = items;
+        else
+            m_whole.append(items);
         endInsertRows();
     }
 

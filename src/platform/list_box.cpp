@@ -5,6 +5,7 @@
 #include "platform/handler.h"
 #include "platform/row_height_delegate.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
@@ -45,43 +46,222 @@ private:
     ListBox *m_list;
 };
 
-// Marks the changes that code makes, which run no handler.
-class FromCode
-{
-public:
-    explicit FromCode(int &depth)
-        : m_depth(depth)
-    {
-        ++m_depth;
-    }
-    ~FromCode() { --m_depth; }
-    FromCode(const FromCode &) = delete;
-    FromCode &operator=(const FromCode &) = delete;
-
-private:
-    int &m_depth;
-};
-
 const QColor GridLines(200, 200, 200);
 } // namespace
 
-ListBox::ListBox(QWidget *parent)
-    : QTreeWidget(parent)
+// The list's rows, held by column: each column one list of texts and one of
+// check box states, so that a list of a hundred thousand rows is filled,
+// handed on and emptied without an object per row, and a column filled from
+// a list of texts shares that list rather than copying it. A column may be
+// shorter than the list: the rest of its cells are empty and unchecked.
+//
+// The view's own changes (a check box toggled, an edit committed) come in
+// through setData and reach the list's handler; the list's changes from code
+// come in through the other members and run no handler.
+class ListBox::Rows : public QAbstractTableModel
 {
+public:
+    explicit Rows(ListBox *list)
+        : QAbstractTableModel(list)
+        , m_list(list)
+    {
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(count); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : columns(); }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return text(index.row(), index.column());
+        case Qt::CheckStateRole:
+            if (m_list->columnType(index.column()) != CellType::CheckBox)
+                return {};
+            return int(checked(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked);
+        default:
+            return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        return m_list->rowFlags() | Qt::ItemNeverHasChildren;
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+            return false;
+        const int row = index.row();
+        const int column = index.column();
+        switch (m_list->columnType(column)) {
+        case CellType::Editable:
+            if (role != Qt::EditRole)
+                return false;
+            // A cell holds one line: a tab or line break typed or pasted
+            // into it becomes a blank before the handler sees the cell.
+            if (!setText(row, column, TextFile::oneLine(value.toString())))
+                return true;
+            break;
+        case CellType::CheckBox:
+            if (role != Qt::CheckStateRole)
+                return false;
+            if (!setCheck(row, column, value.toInt() == Qt::Checked))
+                return true;
+            break;
+        case CellType::Default:
+            return false;
+        }
+        m_list->userChanged(row, column);
+        return true;
+    }
+
+    int columns() const { return int(texts.size()); }
+    QString text(int row, int column) const { return texts.at(column).value(row); }
+    bool checked(int row, int column) const { return checks.at(column).value(row); }
+
+    // Each returns whether the cell changed.
+    bool setText(int row, int column, const QString &text)
+    {
+        if (this->text(row, column) == text)
+            return false;
+        QStringList &cells = texts[column];
+        if (cells.size() <= row)
+            cells.resize(count);
+        cells[row] = text;
+        changed(row, column);
+        return true;
+    }
+
+    bool setCheck(int row, int column, bool on)
+    {
+        if (checked(row, column) == on)
+            return false;
+        QList<bool> &states = checks[column];
+        if (states.size() <= row)
+            states.resize(count);
+        states[row] = on;
+        changed(row, column);
+        return true;
+    }
+
+    void setColumns(int columns)
+    {
+        beginResetModel();
+        texts.resize(columns);
+        checks.resize(columns);
+        endResetModel();
+    }
+
+    void fill(const QList<QStringList> &columnTexts, const QList<bool> &states)
+    {
+        beginResetModel();
+        count = states.size();
+        for (int c = 0; c < columns(); ++c) {
+            texts[c] = columnTexts.value(c);
+            checks[c] = states;
+            count = qMax(count, texts.at(c).size());
+        }
+        endResetModel();
+    }
+
+    void insertLine(int row, const QString &firstCell)
+    {
+        beginInsertRows({}, row, row);
+        whole();
+        for (int c = 0; c < columns(); ++c) {
+            texts[c].insert(row, c == 0 ? firstCell : QString());
+            checks[c].insert(row, false);
+        }
+        ++count;
+        endInsertRows();
+    }
+
+    void removeLine(int row)
+    {
+        beginRemoveRows({}, row, row);
+        whole();
+        for (int c = 0; c < columns(); ++c) {
+            texts[c].remove(row);
+            checks[c].remove(row);
+        }
+        --count;
+        endRemoveRows();
+    }
+
+    void moveLine(int from, int to)
+    {
+        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+        whole();
+        for (int c = 0; c < columns(); ++c) {
+            texts[c].move(from, to);
+            checks[c].move(from, to);
+        }
+        endMoveRows();
+    }
+
+    QList<QStringList> texts{QStringList()}; // one column until told
+    QList<QList<bool>> checks{QList<bool>()};
+    qsizetype count = 0;
+
+private:
+    // Every column as long as the list, before a row is inserted, removed or
+    // moved.
+    void whole()
+    {
+        for (int c = 0; c < columns(); ++c) {
+            if (texts.at(c).size() < count)
+                texts[c].resize(count);
+            if (checks.at(c).size() < count)
+                checks[c].resize(count);
+        }
+    }
+
+    void changed(int row, int column)
+    {
+        const QModelIndex cell = index(row, column);
+        emit dataChanged(cell, cell);
+    }
+
+    ListBox *m_list;
+};
+
+ListBox::ListBox(QWidget *parent)
+    : QTreeView(parent)
+    , m_rows(new Rows(this))
+{
+    setModel(m_rows);
     setRootIsDecorated(false);
+    setItemsExpandable(false);
     setHeaderHidden(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);
     setItemDelegate(new CellDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                     | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    connect(this, &QTreeWidget::itemChanged, this, &ListBox::cellChanged);
 }
 
 void ListBox::setColumnCount(int columns)
 {
-    QTreeWidget::setColumnCount(columns);
+    columns = qMax(0, columns);
+    m_rows->setColumns(columns);
     m_types.resize(columns, CellType::Default);
+}
+
+int ListBox::columnCount() const
+{
+    return m_rows->columns();
+}
+
+int ListBox::listCount() const
+{
+    return int(m_rows->count);
 }
 
 void ListBox::setColumnWidths(const QList<int> &percent)
@@ -119,14 +299,9 @@ void ListBox::setColumnType(int column, CellType type)
     if (column < 0 || column >= columnCount())
         return;
     m_types[column] = type;
-    FromCode guard(m_fromCode);
-    const Qt::ItemFlags flags = rowFlags();
-    for (int row = 0; row < topLevelItemCount(); ++row) {
-        QTreeWidgetItem *item = topLevelItem(row);
-        item->setFlags(flags);
-        if (type == CellType::CheckBox && item->data(column, Qt::CheckStateRole).isNull())
-            item->setCheckState(column, Qt::Unchecked);
-    }
+    // The rows' flags and check boxes follow.
+    if (listCount() > 0)
+        emit m_rows->dataChanged(m_rows->index(0, 0), m_rows->index(listCount() - 1, columnCount() - 1));
 }
 
 ListBox::CellType ListBox::columnType(int column) const
@@ -137,12 +312,12 @@ ListBox::CellType ListBox::columnType(int column) const
 bool ListBox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
     if (!index.isValid() || (trigger != EditKeyPressed && trigger != AnyKeyPressed))
-        return QTreeWidget::edit(index, trigger, event);
+        return QTreeView::edit(index, trigger, event);
     // A check box keeps its own key, the space bar.
     const auto *key = event && event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent *>(event) : nullptr;
     const bool toggles = key && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Select);
     if (toggles && columnType(index.column()) == CellType::CheckBox)
-        return QTreeWidget::edit(index, trigger, event);
+        return QTreeView::edit(index, trigger, event);
     // F2, or a character typed, on the selected row edits the row's editable
     // cell, whichever of its cells is current. Without a selected row, or
     // where nothing can be edited, typing goes on searching the list.
@@ -150,18 +325,18 @@ bool ListBox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
     const qsizetype editable = m_types.indexOf(CellType::Editable);
     if (!typed || editable < 0 || listIndex() != index.row())
         return false;
-    return QTreeWidget::edit(index.siblingAtColumn(int(editable)), trigger, event);
+    return QTreeView::edit(index.siblingAtColumn(int(editable)), trigger, event);
 }
 
 void ListBox::finishEdit()
 {
     if (state() != EditingState)
         return;
-    for (int row = 0; row < topLevelItemCount(); ++row) {
+    for (int row = 0; row < listCount(); ++row) {
         for (int column = 0; column < columnCount(); ++column) {
             QWidget *editor = nullptr;
             if (columnType(column) == CellType::Editable)
-                editor = indexWidget(model()->index(row, column));
+                editor = indexWidget(m_rows->index(row, column));
             if (editor) {
                 commitData(editor);
                 closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -181,124 +356,88 @@ Qt::ItemFlags ListBox::rowFlags() const
     return flags;
 }
 
-// A row made whole before it joins the list, so that setting its cells
-// signals nothing.
-QTreeWidgetItem *ListBox::newRow(const Row &row) const
+void ListBox::setRows(const QList<QStringList> &columns, const QList<bool> &checked)
 {
-    auto *item = new QTreeWidgetItem;
-    for (int c = 0; c < m_types.size(); ++c)
-        if (m_types.at(c) == CellType::CheckBox)
-            item->setCheckState(c, row.checked ? Qt::Checked : Qt::Unchecked);
-    item->setFlags(rowFlags());
-    for (int c = 0; c < row.cells.size(); ++c)
-        item->setText(c, row.cells.at(c));
-    return item;
-}
-
-void ListBox::setRows(const QList<Row> &rows)
-{
-    FromCode guard(m_fromCode);
-    clear();
-    QList<QTreeWidgetItem *> items;
-    items.reserve(rows.size());
-    for (const Row &row : rows)
-        items.append(newRow(row));
-    addTopLevelItems(items);
-    m_lastIndex = int(items.size()) - 1;
+    m_rows->fill(columns, checked);
+    m_lastIndex = listCount() - 1;
 }
 
 void ListBox::addRow(const QString &firstCell)
 {
-    insertRow(topLevelItemCount(), firstCell);
+    insertRow(listCount(), firstCell);
 }
 
 void ListBox::insertRow(int index, const QString &firstCell)
 {
-    FromCode guard(m_fromCode);
-    index = qBound(0, index, topLevelItemCount());
-    insertTopLevelItem(index, newRow({.cells = {firstCell}}));
+    index = qBound(0, index, listCount());
+    m_rows->insertLine(index, firstCell);
     m_lastIndex = index;
 }
 
 void ListBox::removeRow(int index)
 {
-    FromCode guard(m_fromCode);
-    delete takeTopLevelItem(index);
+    if (index >= 0 && index < listCount())
+        m_rows->removeLine(index);
 }
 
 void ListBox::deleteAllRows()
 {
-    setRows({});
+    setRows({}, {});
 }
 
 QString ListBox::cell(int row, int column) const
 {
-    const QTreeWidgetItem *item = topLevelItem(row);
-    return item ? item->text(column) : QString();
+    if (row < 0 || row >= listCount() || column < 0 || column >= columnCount())
+        return {};
+    return m_rows->text(row, column);
 }
 
 void ListBox::setCell(int row, int column, const QString &text)
 {
-    FromCode guard(m_fromCode);
-    if (QTreeWidgetItem *item = topLevelItem(row))
-        item->setText(column, text);
+    if (row >= 0 && row < listCount() && column >= 0 && column < columnCount())
+        m_rows->setText(row, column, text);
 }
 
 bool ListBox::cellCheck(int row, int column) const
 {
-    const QTreeWidgetItem *item = topLevelItem(row);
-    return item && item->checkState(column) == Qt::Checked;
+    return row >= 0 && row < listCount() && columnType(column) == CellType::CheckBox && m_rows->checked(row, column);
 }
 
 void ListBox::setCellCheck(int row, int column, bool checked)
 {
-    FromCode guard(m_fromCode);
-    if (QTreeWidgetItem *item = topLevelItem(row))
-        item->setCheckState(column, checked ? Qt::Checked : Qt::Unchecked);
+    if (row >= 0 && row < listCount() && column >= 0 && column < columnCount())
+        m_rows->setCheck(row, column, checked);
 }
 
 int ListBox::listIndex() const
 {
-    const QList<QTreeWidgetItem *> selected = selectedItems();
-    return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.first());
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void ListBox::setListIndex(int row)
 {
-    if (QTreeWidgetItem *item = topLevelItem(row)) {
-        setCurrentItem(item);
+    if (row >= 0 && row < listCount()) {
+        setCurrentIndex(m_rows->index(row, 0));
     } else {
         clearSelection();
-        setCurrentItem(nullptr);
+        setCurrentIndex({});
     }
 }
 
 void ListBox::moveRow(int from, int to)
 {
-    if (from < 0 || from >= topLevelItemCount() || to < 0 || to >= topLevelItemCount() || from == to)
+    if (from < 0 || from >= listCount() || to < 0 || to >= listCount() || from == to)
         return;
-    FromCode guard(m_fromCode);
     const bool wasSelected = listIndex() == from;
-    QTreeWidgetItem *item = takeTopLevelItem(from);
-    insertTopLevelItem(to, item);
+    m_rows->moveLine(from, to);
     if (wasSelected)
-        setCurrentItem(item);
+        setListIndex(to);
 }
 
-void ListBox::cellChanged(QTreeWidgetItem *item, int column)
+void ListBox::userChanged(int row, int column)
 {
-    if (m_fromCode > 0 || columnType(column) == CellType::Default)
-        return;
-    if (columnType(column) == CellType::Editable) {
-        // A cell holds one line: a tab or line break typed or pasted into it
-        // becomes a blank before the handler sees the cell.
-        const QString clean = TextFile::oneLine(item->text(column));
-        if (clean != item->text(column)) {
-            FromCode guard(m_fromCode);
-            item->setText(column, clean);
-        }
-    }
-    Handler::run(CellAction, this, indexOfTopLevelItem(item), column);
+    Handler::run(CellAction, this, row, column);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const
@@ -306,7 +445,7 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
     // A selected row stays selected until another is chosen.
     if (!index.isValid())
         return QItemSelectionModel::NoUpdate;
-    const QItemSelectionModel::SelectionFlags flags = QTreeWidget::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags flags = QTreeView::selectionCommand(index, event);
     if ((flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) && selectionModel()->isSelected(index))
         return QItemSelectionModel::NoUpdate;
     return flags;
@@ -324,7 +463,7 @@ void ListBox::mousePressEvent(QMouseEvent *event)
             return;
         }
     }
-    QTreeWidget::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
     if (m_rowDragging && index.isValid() && event->button() == Qt::LeftButton) {
         m_dragRow = index.row();
         m_pressPoint = point;
@@ -333,23 +472,23 @@ void ListBox::mousePressEvent(QMouseEvent *event)
 
 int ListBox::dropPosition(const QPoint &point) const
 {
-    QTreeWidgetItem *item = itemAt(QPoint(1, point.y()));
-    if (!item)
-        return point.y() < 0 || topLevelItemCount() == 0 ? 0 : topLevelItemCount();
-    const int row = indexOfTopLevelItem(item);
-    return point.y() < visualItemRect(item).center().y() ? row : row + 1;
+    const QModelIndex index = indexAt(QPoint(1, point.y()));
+    if (!index.isValid())
+        return point.y() < 0 || listCount() == 0 ? 0 : listCount();
+    const int row = index.row();
+    return point.y() < visualRect(index).center().y() ? row : row + 1;
 }
 
 void ListBox::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_dragRow < 0 || !(event->buttons() & Qt::LeftButton)) {
-        QTreeWidget::mouseMoveEvent(event);
+        QTreeView::mouseMoveEvent(event);
         return;
     }
     const QPoint point = event->position().toPoint();
     if (!m_dragging) {
         if ((point - m_pressPoint).manhattanLength() < QApplication::startDragDistance()) {
-            QTreeWidget::mouseMoveEvent(event);
+            QTreeView::mouseMoveEvent(event);
             return;
         }
         m_dragging = true;
@@ -371,10 +510,10 @@ void ListBox::mouseMoveEvent(QMouseEvent *event)
 
     const int position = dropPosition(point);
     int y = 0;
-    if (position < topLevelItemCount())
-        y = visualItemRect(topLevelItem(position)).top();
-    else if (topLevelItemCount() > 0)
-        y = visualItemRect(topLevelItem(topLevelItemCount() - 1)).bottom() + 1;
+    if (position < listCount())
+        y = visualRect(m_rows->index(position, 0)).top();
+    else if (listCount() > 0)
+        y = visualRect(m_rows->index(listCount() - 1, 0)).bottom() + 1;
     m_dropLine->setGeometry(0, y - 1, viewport()->width(), 3);
     m_dropLine->show();
     m_dropLine->raise();
@@ -385,7 +524,7 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!m_dragging) {
         m_dragRow = -1;
-        QTreeWidget::mouseReleaseEvent(event);
+        QTreeView::mouseReleaseEvent(event);
         return;
     }
     const int from = m_dragRow;
@@ -411,18 +550,18 @@ void ListBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QTreeWidget::keyPressEvent(event);
+    QTreeView::keyPressEvent(event);
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QTreeWidget::mouseDoubleClickEvent(event);
+    QTreeView::mouseDoubleClickEvent(event);
     Handler::run(DoubleClick, this);
 }
 
 bool ListBox::viewportEvent(QEvent *event)
 {
-    const bool handled = QTreeWidget::viewportEvent(event);
+    const bool handled = QTreeView::viewportEvent(event);
     // The viewport narrows when the scroll bar shows.
     if (event->type() == QEvent::Resize)
         applyColumnWidths();
@@ -443,19 +582,19 @@ bool ListBox::event(QEvent *event)
     // stays as it is.
     if (event->type() == QEvent::Show && neverOnScreen())
         return QAbstractScrollArea::event(event);
-    return QTreeWidget::event(event);
+    return QTreeView::event(event);
 }
 
 void ListBox::updateGeometries()
 {
     if (neverOnScreen())
         return;
-    QTreeWidget::updateGeometries();
+    QTreeView::updateGeometries();
 }
 
 void ListBox::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QTreeWidget::drawRow(painter, option, index);
+    QTreeView::drawRow(painter, option, index);
     if (!m_gridLines)
         return;
     painter->save();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 
 class QFrame;
@@ -20,7 +20,7 @@ class QFrame;
 // in the list. With row dragging on, the user reorders the rows by dragging
 // them within the list (Escape cancels a drag); a move runs no handler.
 // Open runs once, when the window opens.
-class ListBox : public QTreeWidget
+class ListBox : public QTreeView
 {
     Q_OBJECT
 public:
@@ -34,6 +34,7 @@ public:
     std::function<void(ListBox *)> DoubleClick;
 
     void setColumnCount(int columns);
+    int columnCount() const;
     // Widths in percent of the list's width; a column of 0 % is hidden.
     void setColumnWidths(const QList<int> &percent);
     void setColumnType(int column, CellType type);
@@ -43,23 +44,20 @@ public:
     // Lines between the rows and between the columns.
     void setGridLines(bool on) { m_gridLines = on; }
 
-    // One row of a fill: its cells' texts from the first column on (the
-    // columns it leaves out stay empty) and whether its check boxes are ticked.
-    struct Row
-    {
-        QStringList cells;
-        bool checked = false;
-    };
-    // Every row replaced by these at once, in their order: one change of the
-    // list however many rows it holds afterwards. Runs no handler.
-    void setRows(const QList<Row> &rows);
+    // Every row replaced at once: column c's cells take the texts of
+    // columns[c] from the first row on and the rows' check boxes the states
+    // of `checked`; the list holds as many rows as the longest of them, and
+    // what they leave out stays empty and unchecked. Shares the lists given
+    // rather than copying them; one change of the list however many rows it
+    // holds afterwards. Runs no handler.
+    void setRows(const QList<QStringList> &columns, const QList<bool> &checked);
 
     void addRow(const QString &firstCell);
     // A new row at index (0 to the row count), its first cell set.
     void insertRow(int index, const QString &firstCell);
     void removeRow(int index);
     void deleteAllRows();
-    int listCount() const { return topLevelItemCount(); }
+    int listCount() const;
     // Index of the row added last, -1 when none.
     int lastIndex() const { return m_lastIndex; }
     QString cell(int row, int column) const;
@@ -77,7 +75,7 @@ public:
 
     // Ends a cell edit still open, keeping what was typed, as Return does.
     void finishEdit();
-    using QTreeWidget::edit;
+    using QTreeView::edit;
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
@@ -94,11 +92,13 @@ protected:
                                                          const QEvent *event = nullptr) const override;
 
 private:
+    class Rows;
+
     // A row's flags follow the column types: the flags belong to the row, and
     // only the editable columns get an editor (see the cell delegate).
     Qt::ItemFlags rowFlags() const;
-    QTreeWidgetItem *newRow(const Row &row) const;
-    void cellChanged(QTreeWidgetItem *item, int column);
+    // What the user changed in a cell, by a check box or an edit.
+    void userChanged(int row, int column);
     void applyColumnWidths();
     // In a window that is shown only to open and close, never on the screen.
     bool neverOnScreen() const;
@@ -106,10 +106,10 @@ private:
     int dropPosition(const QPoint &point) const;
     void endDrag();
 
-    QList<CellType> m_types;
+    Rows *m_rows;
+    QList<CellType> m_types{CellType::Default}; // one column until told
     QList<int> m_widths;
     int m_lastIndex = -1;
-    int m_fromCode = 0;
     bool m_rowDragging = false;
     bool m_gridLines = false;
     int m_dragRow = -1;

@@ -113,7 +113,7 @@ public:
     // Toggles a row's check box as the operator does, with the space bar.
     static void toggle(ListBox *list, int row)
     {
-        list->setCurrentItem(list->topLevelItem(row), 0);
+        list->setCurrentIndex(list->model()->index(row, 0));
         QTest::keyClick(list, Qt::Key_Space);
     }
 
@@ -121,7 +121,7 @@ public:
     // text, Return.
     static void edit(ListBox *list, int row, const QString &text)
     {
-        list->setCurrentItem(list->topLevelItem(row), 1);
+        list->setCurrentIndex(list->model()->index(row, 1));
         QTest::keyClick(list, Qt::Key_F2);
         QPointer<QLineEdit> editor = list->viewport()->findChild<QLineEdit *>();
         QVERIFY(editor);
@@ -158,7 +158,7 @@ public:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
         } else {
-            list->setCurrentItem(list->topLevelItem(row), 0);
+            list->setCurrentIndex(list->model()->index(row, 0));
             if (gesture == QLatin1String("F2")) {
                 QTest::keyClick(list, Qt::Key_F2);
             } else {

@@ -461,8 +461,7 @@ const QMap<QString, Scenario> &scenarios()
          [](Fixture &f) {
              ListBox *list = listOn(f);
              list->setListIndex(1);
-             list->setRows({{.cells = {QString(), QStringLiteral("x")}, .checked = true},
-                            {.cells = {QString(), QStringLiteral("y")}}});
+             list->setRows({{}, {QStringLiteral("x"), QStringLiteral("y")}}, {true, false});
              noteList(f, list);
              f.log << QStringLiteral("last %1").arg(list->lastIndex());
          }},
@@ -481,14 +480,14 @@ const QMap<QString, Scenario> &scenarios()
          [](Fixture &f) {
              ListBox *list = listOn(f);
              list->setFocus();
-             list->setCurrentItem(list->topLevelItem(2), 0);
+             list->setCurrentIndex(list->model()->index(2, 0));
              QTest::keyClick(list, Qt::Key_Space);
          }},
         {"list cell edited by the user",
          [](Fixture &f) {
              ListBox *list = listOn(f);
              list->setFocus();
-             list->setCurrentItem(list->topLevelItem(0), 1);
+             list->setCurrentIndex(list->model()->index(0, 1));
              QTest::keyClick(list, Qt::Key_F2);
              QWidget *editor = QApplication::focusWidget();
 
@@ -503,7 +502,7 @@ const QMap<QString, Scenario> &scenarios()
          [](Fixture &f) {
              ListBox *list = listOn(f);
              list->setFocus();
-             list->setCurrentItem(list->topLevelItem(1), 1);
+             list->setCurrentIndex(list->model()->index(1, 1));
              QTest::keyClick(list, Qt::Key_F2);
              auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
              editor->setText(QStringLiteral("x\ty\nz"));

@@ -416,7 +416,7 @@ private slots:
         passAt(window.width(), window.height());
         QCOMPARE(textSizeOf(list), textSize);
         QCOMPARE(ListRowHeight::get(list), rowHeight);
-        QCOMPARE(list->visualItemRect(list->topLevelItem(1)).height(), rowHeight);
+        QCOMPARE(list->visualRect(list->model()->index(1, 0)).height(), rowHeight);
         QCOMPARE(list->itemDelegate(), own);
     }
 

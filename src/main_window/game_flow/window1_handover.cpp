@@ -12,20 +12,20 @@ void Window1::ReceivePatterns(const QList<std::pair<QString, QString>> &inUse)
 {
     const QList<std::pair<QString, QString>> &builtIn = WinningPatterns::builtIn();
     QStringList names;
-    QList<ListBox::Row> rows;
+    QStringList codes;
     names.reserve(builtIn.size() + inUse.size());
-    rows.reserve(builtIn.size() + inUse.size());
+    codes.reserve(builtIn.size() + inUse.size());
     for (const auto &patterns : {builtIn, inUse}) {
         for (const auto &[name, code] : patterns) {
             names.append(name);
-            rows.append({.cells = {name, code}});
+            codes.append(code);
         }
     }
     ComboBox1()->deleteAllRows();
     ComboBox1()->addRows(names);
     ComboBox2()->deleteAllRows();
     ComboBox2()->addRows(names);
-    FullPatternList()->setRows(rows);
+    FullPatternList()->setRows({names, codes}, {});
     // The list is complete before the boxes' handlers draw from it.
     choosePatternNone(ComboBox1());
     choosePatternNone(ComboBox2());
@@ -44,13 +44,9 @@ void Window1::ReceiveGamePays(const QStringList &amountsInUse)
     QStringList shown{PayAmount::None};
     for (const QString &amount : amountsInUse)
         shown.append(PayAmount::padded(amount));
-    QList<ListBox::Row> rows;
-    rows.reserve(shown.size());
-    for (const QString &amount : shown)
-        rows.append({.cells = {amount}});
     GameValue()->deleteAllRows();
     GameValue()->addRows(shown);
-    FullGamePaysList()->setRows(rows);
+    FullGamePaysList()->setRows({shown}, {});
     // Filling the lists ran no handler; the choice of the first amount is the
     // program's own change: the box's Change handler only clears the flag and
     // asks nothing.
