@@ -12,9 +12,12 @@ struct GamePayEntry
     QString amount;
 
     static constexpr int FieldCount = 2;
-    static GamePayEntry fromFields(const QStringList &f) { return {f.at(0), f.at(1)}; }
-    // Its line in the file, without the line end.
-    QString line() const { return flag + QLatin1Char('\t') + amount; }
+    static GamePayEntry fromFields(const std::array<QStringView, FieldCount> &f)
+    {
+        return {TabbedLines::flag(f[0]), f[1].toString()};
+    }
+    // Adds its line in the file, without the line end.
+    void appendLine(QString &text) const { text.append(flag).append(QLatin1Char('\t')).append(amount); }
     bool operator==(const GamePayEntry &) const = default;
 };
 

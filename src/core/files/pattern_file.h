@@ -13,13 +13,14 @@ struct PatternEntry
     QString code;
 
     static constexpr int FieldCount = 3;
-    static PatternEntry fromFields(const QStringList &f) { return {f.at(0), f.at(1), f.at(2)}; }
-    // Its line in the file, without the line end.
-    QString line() const
+    static PatternEntry fromFields(const std::array<QStringView, FieldCount> &f)
     {
-        QString text;
-        text.reserve(flag.size() + name.size() + code.size() + 2);
-        return text.append(flag).append(QLatin1Char('\t')).append(name).append(QLatin1Char('\t')).append(code);
+        return {TabbedLines::flag(f[0]), f[1].toString(), f[2].toString()};
+    }
+    // Adds its line in the file, without the line end.
+    void appendLine(QString &text) const
+    {
+        text.append(flag).append(QLatin1Char('\t')).append(name).append(QLatin1Char('\t')).append(code);
     }
     bool operator==(const PatternEntry &) const = default;
 };

@@ -1,18 +1,12 @@
 #include "core/files/tabbed_lines.h"
 
-QList<QStringList> TabbedLines::records(const QStringList &lines, int fields)
+QString TabbedLines::flag(QStringView field)
 {
-    QList<QStringList> out;
-    out.reserve(lines.size());
-    for (const QString &line : lines) {
-        if (line.isEmpty())
-            break;
-        QStringList parts = line.split(QLatin1Char('\t'));
-        if (parts.size() > fields)
-            parts.resize(fields);
-        while (parts.size() < fields)
-            parts.append(QString());
-        out.append(parts);
-    }
-    return out;
+    static const QString one = QStringLiteral("1");
+    static const QString zero = QStringLiteral("0");
+    if (field == one)
+        return one;
+    if (field == zero)
+        return zero;
+    return field.toString();
 }

@@ -93,21 +93,35 @@ QStringList TextFile::decodeLines(QByteArray bytes)
     return lines;
 }
 
+namespace {
+QString joined(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return {};
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+} // namespace
+
 QByteArray TextFile::encodeLines(const QStringList &lines)
 {
-    QByteArray bytes;
+    return encodeText(joined(lines));
+}
+
+QByteArray TextFile::encodeText(const QString &text)
+{
     // The reader drops one leading mark: a first line that begins with one
     // of its own keeps it only when another goes in front.
-    if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
-        bytes += ByteOrderMark;
-    for (const QString &line : lines) {
-        bytes += line.toUtf8();
-        bytes += '\n';
-    }
-    return bytes;
+    if (text.startsWith(QChar(0xFEFF)))
+        return ByteOrderMark + text.toUtf8();
+    return text.toUtf8();
 }
 
 bool TextFile::writeLines(const QString &path, const QStringList &lines)
+{
+    return writeText(path, joined(lines));
+}
+
+bool TextFile::writeText(const QString &path, const QString &text)
 {
     if (path.isEmpty())
         return false;
@@ -123,7 +137,7 @@ bool TextFile::writeLines(const QString &path, const QStringList &lines)
         qCWarning(lcFiles, "Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return false;
     }
-    const QByteArray bytes = encodeLines(lines);
+    const QByteArray bytes = encodeText(text);
     // QSaveFile buffers what it is given: a full disk shows only when the
     // buffer goes out, so flush and look before the new file may replace the
     // old one. Any failure leaves the old file as it was.

@@ -24,12 +24,17 @@ public:
     // first line begins with a byte-order mark of its own, one more goes in
     // front, so that reading gives back exactly these lines.
     static QByteArray encodeLines(const QStringList &lines);
+    // The same for a text that holds the lines, each ended by LF.
+    static QByteArray encodeText(const QString &text);
 
     // Writes the lines through a temporary file that replaces the old one
     // only when everything was written and flushed. False (logged under
     // "tarvell.files") when anything failed, or when something other than a
     // regular file is in the way: the file is then exactly as it was before.
     static bool writeLines(const QString &path, const QStringList &lines);
+    // The same for a text that holds the lines, each ended by LF: a long
+    // file is encoded in one pass, without a text per line.
+    static bool writeText(const QString &path, const QString &text);
 
     // A value that the operator typed, made safe to store in one line:
     // tabs and line breaks become blanks.
