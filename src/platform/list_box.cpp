@@ -332,17 +332,23 @@ void ListBox::finishEdit()
 {
     if (state() != EditingState)
         return;
-    for (int row = 0; row < listCount(); ++row) {
+    const auto editorOn = [this](int row) -> QWidget * {
         for (int column = 0; column < columnCount(); ++column) {
-            QWidget *editor = nullptr;
-            if (columnType(column) == CellType::Editable)
-                editor = indexWidget(m_rows->index(row, column));
-            if (editor) {
-                commitData(editor);
-                closeEditor(editor, QAbstractItemDelegate::NoHint);
-                return;
-            }
+            if (columnType(column) != CellType::Editable)
+                continue;
+            if (QWidget *editor = indexWidget(m_rows->index(row, column)))
+                return editor;
         }
+        return nullptr;
+    };
+    // Every way of starting an edit makes its row the current one; the other
+    // rows are looked through only if it is not there.
+    QWidget *editor = editorOn(currentIndex().row());
+    for (int row = 0; !editor && row < listCount(); ++row)
+        editor = editorOn(row);
+    if (editor) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 }
 
