@@ -1,5 +1,6 @@
 list(APPEND TARVELL_UI_SOURCES
   ${_dir}/application_shortcut.cpp
+  ${_dir}/audio_output.cpp
   ${_dir}/backdrop.cpp
   ${_dir}/canvas.cpp
   ${_dir}/character_limit.cpp

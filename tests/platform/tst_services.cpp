@@ -6,6 +6,7 @@
 #include "platform/single_instance.h"
 #include "platform/speech.h"
 #include "platform/system_speech.h"
+#include "platform/text_to_speech_worker.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "support/child_process.h"
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -315,6 +317,32 @@ private slots:
         second->set(State::Ready);
         QCOMPARE(second->said, QStringList{QStringLiteral("B")});
         QVERIFY(v.notices().isEmpty());
+    }
+
+    // Where Qt's audio output has no sound server to play to, flite is not
+    // loaded (Qt would keep its plug-in and every voice in it for good): its
+    // engine fails at once and says why.
+    void fliteWithoutASoundServerIsNotLoaded()
+    {
+        QTemporaryDir dir;
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        const auto restore = qScopeGuard([&] {
+            if (server.isNull())
+                qunsetenv("PULSE_SERVER");
+            else
+                qputenv("PULSE_SERVER", server);
+        });
+        qputenv("PULSE_SERVER", "unix:" + QDir(dir.path()).filePath(QStringLiteral("no-server")).toLocal8Bit());
+        TextToSpeechWorker worker(QStringLiteral("flite"));
+        QSignalSpy states(&worker, &TextToSpeechWorker::stateChanged);
+        worker.open();
+        QCOMPARE(states.size(), 1);
+        QCOMPARE(states.at(0).at(0).toInt(), int(State::Error));
+        QVERIFY2(states.at(0).at(1).toString().startsWith(QLatin1String("no sound server: ")),
+                 qPrintable(states.at(0).at(1).toString()));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("libqtexttospeech_flite"));
     }
 
     // After a few failures in a row the voice is off: the operator is told
