@@ -1,6 +1,7 @@
 #include "build_settings.h"
 #include "core/system/shuffle.h"
 #include "core/system/text_file.h"
+#include "platform/first_frame.h"
 #include "platform/links.h"
 #include "platform/message_boxes.h"
 #include "platform/single_instance.h"
@@ -410,6 +411,37 @@ private slots:
         QVERIFY(!v.engine());
         QVERIFY(v.speech.isOff());
         QCOMPARE(v.notices(), QStringList{SystemSpeech::offNotice(QStringLiteral("no speech engine is installed"))});
+    }
+
+    // Work held for the first frame runs once a window on the screen has
+    // painted (not one kept off the screen), or after its longest wait when
+    // no frame comes, once, and not when its context is gone.
+    void workWaitsForTheFirstFrame()
+    {
+        FirstFrame::watch();
+        QStringList ran;
+        QObject context;
+        FirstFrame::whenShown(&context, 60000, [&] { ran << QStringLiteral("frame"); });
+        FirstFrame::whenShown(&context, 20, [&] { ran << QStringLiteral("no frame in time"); });
+        {
+            QObject gone;
+            FirstFrame::whenShown(&gone, 20, [&] { ran << QStringLiteral("gone"); });
+        }
+        QWidget offScreen;
+        offScreen.setAttribute(Qt::WA_DontShowOnScreen);
+        offScreen.show();
+        QTest::qWait(100);
+        QCOMPARE(ran, QStringList{QStringLiteral("no frame in time")});
+
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(ran, (QStringList{QStringLiteral("no frame in time"), QStringLiteral("frame")}));
+        FirstFrame::whenShown(&context, 60000, [&] { ran << QStringLiteral("at once"); });
+        QCOMPARE(ran.last(), QStringLiteral("at once"));
+        QTest::qWait(100);
+        QCOMPARE(ran.size(), 3);
     }
 
     // The system's notice that does not wait: it is on the screen, not
