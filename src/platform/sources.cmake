@@ -6,6 +6,7 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/character_limit.cpp
   ${_dir}/check_box.cpp
   ${_dir}/combo_box.cpp
+  ${_dir}/control_data.cpp
   ${_dir}/control_holder.cpp
   ${_dir}/control_style.cpp
   ${_dir}/first_frame.cpp
