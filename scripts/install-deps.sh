@@ -13,7 +13,7 @@ packages=(
   fonts-urw-base35 fonts-liberation2 fonts-droid-fallback
   xvfb xauth xdotool x11-utils imagemagick
   poppler-utils
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils libpulse-dev
 )
 
 missing=()

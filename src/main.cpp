@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "platform/first_frame.h"
 #include "platform/startup_probe.h"
 
 #include <QCommandLineParser>
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     if (answeredOnTerminal(argc, argv))
         return 0;
     App app(argc, argv);
+    FirstFrame::watch();
     StartupProbe::installIfAsked();
     app._ApplicationAddMenuHandlers();
     QTimer::singleShot(0, &app, &App::Event_Open);

@@ -1,11 +1,12 @@
 #include "platform/backdrop.h"
 
+#include "platform/control_data.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
 
 namespace {
-const char *const kBackdrop = "backdrop";
 
 // Draws the backdrop of the widgets it watches before their own painting.
 class BackdropPainter : public QObject
@@ -37,7 +38,7 @@ void Backdrop::setPicture(QWidget *widget, const QPixmap &picture)
 {
     if (!widget)
         return;
-    widget->setProperty(kBackdrop, picture.isNull() ? QVariant() : QVariant::fromValue(picture));
+    ControlData::setValue(widget, ControlData::Backdrop, picture.isNull() ? QVariant() : QVariant::fromValue(picture));
     widget->removeEventFilter(BackdropPainter::instance());
     if (!picture.isNull())
         widget->installEventFilter(BackdropPainter::instance());
@@ -46,5 +47,5 @@ void Backdrop::setPicture(QWidget *widget, const QPixmap &picture)
 
 QPixmap Backdrop::picture(const QWidget *widget)
 {
-    return widget ? widget->property(kBackdrop).value<QPixmap>() : QPixmap();
+    return widget ? ControlData::value(widget, ControlData::Backdrop).value<QPixmap>() : QPixmap();
 }

@@ -1,5 +1,7 @@
 #include "platform/control_holder.h"
 
+#include "platform/control_data.h"
+
 #include <QEvent>
 #include <QVariant>
 #include <QWidget>
@@ -8,10 +10,6 @@
 // parent does; the holder keeps that attribute as the code left it when it
 // disables a held control for itself. For visibility it keeps the code's
 // setting in its own list while it hides the control.
-
-namespace {
-const char *const HeldBy = "heldBy";
-}
 
 ControlHolder::ControlHolder(QWidget *holder)
     : QObject(holder)
@@ -31,14 +29,14 @@ void ControlHolder::hold(QWidget *holder, QWidget *control)
 
 QWidget *ControlHolder::holderOf(const QWidget *control)
 {
-    return qobject_cast<QWidget *>(control->property(HeldBy).value<QObject *>());
+    return qobject_cast<QWidget *>(ControlData::value(control, ControlData::HeldBy).value<QObject *>());
 }
 
 void ControlHolder::add(QWidget *control)
 {
     if (find(control))
         return;
-    control->setProperty(HeldBy, QVariant::fromValue<QObject *>(m_holder));
+    ControlData::setValue(control, ControlData::HeldBy, QVariant::fromValue<QObject *>(m_holder));
     m_held.append({control, !control->isHidden()});
     control->installEventFilter(this);
     followEnabled(control);

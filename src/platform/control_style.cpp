@@ -1,15 +1,10 @@
 #include "platform/control_style.h"
 
+#include "platform/control_data.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QWidget>
-
-namespace {
-const char *const kIndex = "index";
-const char *const kTextSize = "textSize";
-const char *const kTextFont = "textFont";
-const char *const kBold = "bold";
-} // namespace
 
 void ControlStyle::setup(QWidget *control, const QString &name, int index)
 {
@@ -20,12 +15,12 @@ void ControlStyle::setup(QWidget *control, const QString &name, int index)
 void ControlStyle::setup(QObject *control, const QString &name, int index)
 {
     control->setObjectName(name);
-    control->setProperty(kIndex, index);
+    ControlData::setValue(control, ControlData::Index, index);
 }
 
 int ControlStyle::index(const QObject *control)
 {
-    const QVariant v = control->property(kIndex);
+    const QVariant v = ControlData::value(control, ControlData::Index);
     return v.isValid() ? v.toInt() : NoIndex;
 }
 
@@ -39,48 +34,48 @@ void ControlStyle::setCaption(QWidget *control, QLabel *caption)
 
 void ControlStyle::setLook(QWidget *control, const QString &fontName, double designPixels, bool bold)
 {
-    control->setProperty(kTextFont, fontName);
+    ControlData::setValue(control, ControlData::TextFont, fontName);
     if (designPixels > 0)
-        control->setProperty(kTextSize, designPixels);
-    control->setProperty(kBold, bold);
+        ControlData::setValue(control, ControlData::TextSize, designPixels);
+    ControlData::setValue(control, ControlData::Bold, bold);
     applyFont(control);
 }
 
 void ControlStyle::setTextSize(QWidget *control, double designPixels)
 {
-    control->setProperty(kTextSize, designPixels);
+    ControlData::setValue(control, ControlData::TextSize, designPixels);
     applyFont(control);
 }
 
 double ControlStyle::textSize(const QWidget *control)
 {
-    return control->property(kTextSize).toDouble();
+    return ControlData::value(control, ControlData::TextSize).toDouble();
 }
 
 void ControlStyle::setTextFont(QWidget *control, const QString &fontName)
 {
-    control->setProperty(kTextFont, fontName);
+    ControlData::setValue(control, ControlData::TextFont, fontName);
     applyFont(control);
 }
 
 QString ControlStyle::textFont(const QWidget *control)
 {
-    const QString name = control->property(kTextFont).toString();
+    const QString name = ControlData::value(control, ControlData::TextFont).toString();
     return name.isEmpty() ? QStringLiteral("System") : name;
 }
 
 void ControlStyle::setBold(QWidget *control, bool bold)
 {
-    const QVariant was = control->property(kBold);
+    const QVariant was = ControlData::value(control, ControlData::Bold);
     if (was.isValid() && was.toBool() == bold)
         return;
-    control->setProperty(kBold, bold);
+    ControlData::setValue(control, ControlData::Bold, bold);
     applyFont(control);
 }
 
 bool ControlStyle::bold(const QWidget *control)
 {
-    return control->property(kBold).toBool();
+    return ControlData::value(control, ControlData::Bold).toBool();
 }
 
 QStringList ControlStyle::families(const QString &fontName)

@@ -2,6 +2,7 @@
 
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
+#include "platform/control_data.h"
 #include "platform/control_holder.h"
 #include "platform/group_box.h"
 #include "platform/label.h"
@@ -18,10 +19,6 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <utility>
-
-namespace {
-const char *const kTabIndex = "tabIndex";
-} // namespace
 
 FormBuilder::FormBuilder(Window *window)
     : FormBuilder(window, Looks{})
@@ -43,7 +40,7 @@ void FormBuilder::start(QWidget *control, const Settings &s) const
 {
     ControlStyle::setup(control, s.name, s.index);
     control->setGeometry(s.box.left, s.box.top, s.box.width, s.box.height);
-    control->setProperty(kTabIndex, s.tabIndex);
+    ControlData::setValue(control, ControlData::TabIndex, s.tabIndex);
     control->setEnabled(s.enabled);
     if (!s.visible)
         control->setVisible(false);
@@ -158,13 +155,14 @@ void FormBuilder::orderFocusChain() const
     QList<QWidget *> chain;
     for (QObject *child : content()->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
-        if (widget && (widget->focusPolicy() & Qt::TabFocus) && widget->property(kTabIndex).isValid())
+        if (widget && (widget->focusPolicy() & Qt::TabFocus)
+            && ControlData::value(widget, ControlData::TabIndex).isValid())
             chain.append(widget);
     }
     const auto rank = [](const QWidget *w) {
-        const int own = w->property(kTabIndex).toInt();
+        const int own = ControlData::value(w, ControlData::TabIndex).toInt();
         if (const QWidget *holder = ControlHolder::holderOf(w))
-            return std::pair{holder->property(kTabIndex).toInt(), own + 1};
+            return std::pair{ControlData::value(holder, ControlData::TabIndex).toInt(), own + 1};
         return std::pair{own, 0};
     };
     std::stable_sort(chain.begin(), chain.end(),

@@ -1,14 +1,13 @@
 #include "platform/outside_controls.h"
 
+#include "platform/control_data.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QVariant>
 #include <QWidget>
 
 namespace {
-const char *const kAside = "outsideWindow";
-const char *const kFocusPolicy = "focusPolicyInside";
-
 // What assistive technology reads of a control set aside: its kind, its name
 // and its description as for any control, off the screen, and no parts (a
 // list's rows, a drop-down's field) to read inside it.
@@ -59,15 +58,15 @@ QAccessible::Role dropInterface(QWidget *control)
 
 void setAside(QWidget *control, bool aside)
 {
-    control->setProperty(kAside, aside);
+    ControlData::setValue(control, ControlData::Aside, aside);
     if (aside) {
         const Qt::FocusPolicy policy = control->focusPolicy();
-        control->setProperty(kFocusPolicy, int(policy));
+        ControlData::setValue(control, ControlData::FocusPolicyInside, int(policy));
         if (policy & Qt::TabFocus)
             control->setFocusPolicy((policy & Qt::ClickFocus) ? Qt::ClickFocus : Qt::NoFocus);
         QAccessible::registerAccessibleInterface(new AsideAccessible(control, dropInterface(control)));
     } else {
-        control->setFocusPolicy(Qt::FocusPolicy(control->property(kFocusPolicy).toInt()));
+        control->setFocusPolicy(Qt::FocusPolicy(ControlData::value(control, ControlData::FocusPolicyInside).toInt()));
         dropInterface(control);
     }
 }
@@ -92,5 +91,5 @@ void OutsideControls::updateControl(QWidget *control)
 
 bool OutsideControls::isAside(const QWidget *control)
 {
-    return control->property(kAside).toBool();
+    return ControlData::value(control, ControlData::Aside).toBool();
 }

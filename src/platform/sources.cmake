@@ -1,12 +1,15 @@
 list(APPEND TARVELL_UI_SOURCES
   ${_dir}/application_shortcut.cpp
+  ${_dir}/audio_output.cpp
   ${_dir}/backdrop.cpp
   ${_dir}/canvas.cpp
   ${_dir}/character_limit.cpp
   ${_dir}/check_box.cpp
   ${_dir}/combo_box.cpp
+  ${_dir}/control_data.cpp
   ${_dir}/control_holder.cpp
   ${_dir}/control_style.cpp
+  ${_dir}/first_frame.cpp
   ${_dir}/form_builder.cpp
   ${_dir}/group_box.cpp
   ${_dir}/hot_keys.cpp

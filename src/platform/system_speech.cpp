@@ -1,5 +1,6 @@
 #include "platform/system_speech.h"
 
+#include "platform/first_frame.h"
 #include "platform/message_boxes.h"
 
 namespace {
@@ -15,7 +16,9 @@ SystemSpeech::SystemSpeech(EngineList engines, EngineFactory makeEngine)
     , m_makeEngine(std::move(makeEngine))
 {
     m_startTimer.setPeriod(250);
-    m_startTimer.Action = [this](Timer *) { startEngine(); };
+    m_startTimer.Action = [this](Timer *) {
+        FirstFrame::whenShown(&m_lifetime, FirstFrameWaitMs, [this] { startEngine(); });
+    };
     m_deadline.Action = [this](Timer *) { deadlinePassed(); };
 }
 

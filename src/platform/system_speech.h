@@ -11,8 +11,9 @@
 
 // The caller's voice over the system's speech engines, tried in order of
 // preference (speech-dispatcher, then flite). The first engine is started a
-// moment after the first text, so that it never holds up the first frame of
-// a window. Texts go to the engine one at a time.
+// moment after the first text, and not before the program's first frame is
+// on the screen, so that it never holds up that frame. Texts go to the
+// engine one at a time.
 //
 // A text that fails is logged and dropped, and the next one is tried: on the
 // same engine when it comes back ready by itself, otherwise on a fresh engine,
@@ -38,6 +39,8 @@ public:
     static constexpr int TextPerCharacterMs = 150;
     // Time for a failed engine to come back ready by itself.
     static constexpr int RecoverMs = 1000;
+    // The longest the first engine waits for the first frame.
+    static constexpr int FirstFrameWaitMs = 2000;
 
     // The engines installed, in order of preference (asked when the first is
     // needed), and how one is made.
@@ -86,4 +89,5 @@ private:
     bool m_told = false;
     Timer m_startTimer;
     Timer m_deadline;
+    QObject m_lifetime; // ends what waits for the first frame
 };

@@ -1,5 +1,6 @@
 #include "platform/text_to_speech_worker.h"
 
+#include "platform/audio_output.h"
 #include "platform/speech.h"
 #include "platform/speech_engine.h"
 
@@ -28,6 +29,16 @@ TextToSpeechWorker::~TextToSpeechWorker()
 
 void TextToSpeechWorker::open()
 {
+    // Flite plays through Qt's audio output, and Qt keeps its plug-in and
+    // every voice it built in loaded once tried: where that output has no
+    // sound server to play to, flite is not loaded only to fail.
+    if (m_engineName == QLatin1String("flite")) {
+        QString why;
+        if (AudioOutput::serverReachable(&why) == AudioOutput::Answer::Unreachable) {
+            emit stateChanged(toInt(SpeechEngine::State::Error), why);
+            return;
+        }
+    }
     m_engine = new QTextToSpeech(m_engineName, this);
     if (m_engine->state() == QTextToSpeech::Error) {
         emit stateChanged(toInt(SpeechEngine::State::Error), m_engine->errorString());

@@ -1,11 +1,13 @@
 #include "build_settings.h"
 #include "core/system/shuffle.h"
 #include "core/system/text_file.h"
+#include "platform/first_frame.h"
 #include "platform/links.h"
 #include "platform/message_boxes.h"
 #include "platform/single_instance.h"
 #include "platform/speech.h"
 #include "platform/system_speech.h"
+#include "platform/text_to_speech_worker.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "support/child_process.h"
@@ -22,6 +24,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -317,6 +320,32 @@ private slots:
         QVERIFY(v.notices().isEmpty());
     }
 
+    // Where Qt's audio output has no sound server to play to, flite is not
+    // loaded (Qt would keep its plug-in and every voice in it for good): its
+    // engine fails at once and says why.
+    void fliteWithoutASoundServerIsNotLoaded()
+    {
+        QTemporaryDir dir;
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        const auto restore = qScopeGuard([&] {
+            if (server.isNull())
+                qunsetenv("PULSE_SERVER");
+            else
+                qputenv("PULSE_SERVER", server);
+        });
+        qputenv("PULSE_SERVER", "unix:" + QDir(dir.path()).filePath(QStringLiteral("no-server")).toLocal8Bit());
+        TextToSpeechWorker worker(QStringLiteral("flite"));
+        QSignalSpy states(&worker, &TextToSpeechWorker::stateChanged);
+        worker.open();
+        QCOMPARE(states.size(), 1);
+        QCOMPARE(states.at(0).at(0).toInt(), int(State::Error));
+        QVERIFY2(states.at(0).at(1).toString().startsWith(QLatin1String("no sound server: ")),
+                 qPrintable(states.at(0).at(1).toString()));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("libqtexttospeech_flite"));
+    }
+
     // After a few failures in a row the voice is off: the operator is told
     // once, no engine is kept, and the texts that follow cost nothing until
     // the voice is asked to try again. A text said in full ends the row.
@@ -382,6 +411,37 @@ private slots:
         QVERIFY(!v.engine());
         QVERIFY(v.speech.isOff());
         QCOMPARE(v.notices(), QStringList{SystemSpeech::offNotice(QStringLiteral("no speech engine is installed"))});
+    }
+
+    // Work held for the first frame runs once a window on the screen has
+    // painted (not one kept off the screen), or after its longest wait when
+    // no frame comes, once, and not when its context is gone.
+    void workWaitsForTheFirstFrame()
+    {
+        FirstFrame::watch();
+        QStringList ran;
+        QObject context;
+        FirstFrame::whenShown(&context, 60000, [&] { ran << QStringLiteral("frame"); });
+        FirstFrame::whenShown(&context, 20, [&] { ran << QStringLiteral("no frame in time"); });
+        {
+            QObject gone;
+            FirstFrame::whenShown(&gone, 20, [&] { ran << QStringLiteral("gone"); });
+        }
+        QWidget offScreen;
+        offScreen.setAttribute(Qt::WA_DontShowOnScreen);
+        offScreen.show();
+        QTest::qWait(100);
+        QCOMPARE(ran, QStringList{QStringLiteral("no frame in time")});
+
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(ran, (QStringList{QStringLiteral("no frame in time"), QStringLiteral("frame")}));
+        FirstFrame::whenShown(&context, 60000, [&] { ran << QStringLiteral("at once"); });
+        QCOMPARE(ran.last(), QStringLiteral("at once"));
+        QTest::qWait(100);
+        QCOMPARE(ran.size(), 3);
     }
 
     // The system's notice that does not wait: it is on the screen, not
