@@ -465,6 +465,18 @@ const QMap<QString, Scenario> &scenarios()
              noteList(f, list);
              f.log << QStringLiteral("last %1").arg(list->lastIndex());
          }},
+        {"list filled with short columns, then changed from code",
+         [](Fixture &f) {
+             ListBox *list = listOn(f);
+             list->setRows({{}, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("w")}}, {true});
+             list->insertRow(3, QString());
+             list->setCell(3, 1, QStringLiteral("z"));
+             list->setCellCheck(2, 0, true);
+             list->moveRow(0, 3);
+             list->removeRow(1);
+             noteList(f, list);
+             f.log << QStringLiteral("last %1").arg(list->lastIndex());
+         }},
         {"list check box clicked by the user",
          [](Fixture &f) {
              ListBox *list = listOn(f);
@@ -708,6 +720,7 @@ private slots:
         row("press on a canvas whose label is disabled", {"cell MouseDown", "cell MouseUp"});
         row("list filled and changed from code", {"rows acd+ selected 0"});
         row("list filled at once from code", {"rows x+y selected -1", "last 1"});
+        row("list filled with short columns, then changed from code", {"rows yzx+ selected -1", "last 3"});
         row("list check box clicked by the user", {"list CellClick 1 0", "list CellAction 1 0 1 b"});
         row("list check box toggled with the space bar", {"list CellAction 2 0 1 c"});
         row("list cell edited by the user", {"list CellAction 0 1 0 az"});
