@@ -93,20 +93,6 @@ QStringList TextFile::decodeLines(QByteArray bytes)
     return lines;
 }
 
-namespace {
-QString joined(const QStringList &lines)
-{
-    if (lines.isEmpty())
-        return {};
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-}
-} // namespace
-
-QByteArray TextFile::encodeLines(const QStringList &lines)
-{
-    return encodeText(joined(lines));
-}
-
 QByteArray TextFile::encodeText(const QString &text)
 {
     // The reader drops one leading mark: a first line that begins with one
@@ -118,7 +104,7 @@ QByteArray TextFile::encodeText(const QString &text)
 
 bool TextFile::writeLines(const QString &path, const QStringList &lines)
 {
-    return writeText(path, joined(lines));
+    return writeText(path, lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 bool TextFile::writeText(const QString &path, const QString &text)

@@ -20,11 +20,10 @@ public:
     // Each line that is valid UTF-8 is read as UTF-8, any other as Latin-1.
     static QStringList decodeLines(QByteArray bytes);
 
-    // The bytes writeLines stores: each line in UTF-8, ended by LF. When the
-    // first line begins with a byte-order mark of its own, one more goes in
-    // front, so that reading gives back exactly these lines.
-    static QByteArray encodeLines(const QStringList &lines);
-    // The same for a text that holds the lines, each ended by LF.
+    // The bytes writeText stores for a text that holds lines, each ended by
+    // LF: the text in UTF-8. When the first line begins with a byte-order
+    // mark of its own, one more goes in front, so that reading gives back
+    // exactly these lines.
     static QByteArray encodeText(const QString &text);
 
     // Writes the lines through a temporary file that replaces the old one
