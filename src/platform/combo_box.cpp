@@ -5,7 +5,12 @@
 
 #include <QAbstractItemView>
 #include <QAbstractListModel>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <utility>
 
@@ -94,15 +99,41 @@ private:
     QAbstractItemView *m_list;
 };
 
+namespace {
+// A completer that completes nothing and never builds a list: lent to a new
+// line edit so that the box does not build its default completer (and, as
+// that is dropped, a popup list for it) for a box that has none.
+QCompleter *placeholderCompleter()
+{
+    static QPointer<QCompleter> placeholder;
+    if (!placeholder) {
+        placeholder = new QCompleter(QCoreApplication::instance());
+        placeholder->setCompletionMode(QCompleter::InlineCompletion);
+    }
+    return placeholder;
+}
+} // namespace
+
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
-    setDuplicatesEnabled(true);
+    // The items first, so that the box's list is built on them.
     m_items = new Items(this);
     setModel(m_items);
+    // What making the box editable does, but with the line edit coming with
+    // a completer of its own.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto *edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    edit->setCompleter(placeholderCompleter());
+    setLineEdit(edit);
+    // The box completes nothing as the operator types.
+    lineEdit()->setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setDuplicatesEnabled(true);
     // Only in place of the toolkit's plain delegate for the list, which draws
     // and measures each item as a styled item delegate does; a style that
     // draws the list as a menu keeps its own.
