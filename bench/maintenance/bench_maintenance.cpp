@@ -4,8 +4,8 @@
 // an atomic synced save (QSaveFile, flushed and synced before the commit: the
 // least a safe writer can do). Then the same file with 10,000 and with 100,000
 // rows, each step beside its 10,000-row figure: the start-up's open sequence
-// (the pattern and game-pays windows opened off-screen and closed, their
-// lists handed to the main window), the hand-over of the patterns to the main
+// (what opening and closing the pattern and game-pays windows does: their
+// files read and written, their lists handed to the main window), the hand-over of the patterns to the main
 // window's boxes, and the opening (as from the menu: beside the main window)
 // and the closing (hand-over and save) of the pattern window. Each of these
 // steps is timed until the event loop would wait again: the events it posted
@@ -262,7 +262,7 @@ int main(int argc, char **argv)
     std::printf("\nThe whole list: %d runs with 10,000 rows, %d with 100,000\n\n", iterations, largeIterations);
     std::printf("| | 10,000 rows (min / median / max) | 100,000 rows (min / median / max) | ratio of medians |\n");
     std::printf("|---|---|---|---|\n");
-    compare("start-up: both windows opened off-screen and closed, lists handed over", small.startUp, large.startUp);
+    compare("start-up: both files read and written, lists handed over", small.startUp, large.startUp);
     compare("hand-over of the patterns to the main window", small.handOver, large.handOver);
     compare("opening the pattern window with the file", small.opening, large.opening);
     compare("closing it (hand-over and save)", small.closing, large.closing);

@@ -92,20 +92,6 @@ void bringUp(QWidget *window)
     window->activateWindow();
 }
 
-// A maintenance window opened off the screen and closed again at once: it
-// reads its file (writing the defaults when there is none), and its close
-// hands the entries in use to the main window and writes the file. It is
-// never mapped, so the operator never sees it.
-template <class MaintenanceWindow>
-void openAndClose()
-{
-    MaintenanceWindow *window = MaintenanceWindow::instance();
-    window->setAttribute(Qt::WA_DontShowOnScreen);
-    window->setTop(-1000);
-    window->show();
-    window->close();
-}
-
 // A maintenance window placed 25 pixels right of and below the main window's
 // top-left corner and brought to the front; one already open keeps its list.
 template <class MaintenanceWindow>
@@ -126,11 +112,15 @@ void App::Event_Open()
     // The maintenance windows hand their lists to the main window, which
     // their first hand-over creates.
     ListReceiver::set([]() -> ListReceiver * { return Window1::instance(); });
-    // The pattern window's close creates the main window (its first use),
-    // which comes up at once: a notice of the hot-key check stands over it.
-    openAndClose<Maintenance>();
+    // Both maintenance windows open and close at once, unseen: each reads
+    // its file (writing the defaults when there is none), hands the entries
+    // in use to the main window and writes the file; nobody sees them, so
+    // neither is built. The pattern hand-over creates the main window (its
+    // first use), which comes up at once: a notice of the hot-key check
+    // stands over it.
+    Maintenance::openAndCloseUnseen();
     Window1::instance()->show();
-    openAndClose<GamePaysMaintenance>();
+    GamePaysMaintenance::openAndCloseUnseen();
     HotKeyModule::SetUp();
     Window1::instance()->show();
 }

@@ -43,6 +43,17 @@ GamePaysMaintenance *GamePaysMaintenance::existing()
     return SingleInstance<GamePaysMaintenance>::existing();
 }
 
+void GamePaysMaintenance::openAndCloseUnseen()
+{
+    DataFileState file(GamePaysFile::FileName);
+    QList<GamePayEntry> entries = file.load<GamePaysFile>();
+    // The list would check exactly the rows in use, and a close sets every
+    // flag from its row's box.
+    for (GamePayEntry &e : entries)
+        e.flag = e.flag == InUse ? InUse : NotInUse;
+    handOverAndSave(file, entries);
+}
+
 void GamePaysMaintenance::Layout()
 {
     setWindowTitle(QString());
@@ -112,11 +123,6 @@ QList<GamePayEntry> GamePaysMaintenance::listedGamePays() const
     return entries;
 }
 
-void GamePaysMaintenance::saveGamePays(const QList<GamePayEntry> &entries)
-{
-    m_file.save<GamePaysFile>(entries);
-}
-
 void GamePaysMaintenance::TransferGamePays(const QList<GamePayEntry> &entries)
 {
     QStringList inUse;
@@ -132,10 +138,13 @@ void GamePaysMaintenance::Event_Close()
     ListBox *list = Wordwell();
     for (int row = 0; row < list->listCount(); ++row)
         setFlagFromBox(list, row);
-    // Read once, handed over and saved.
-    const QList<GamePayEntry> entries = listedGamePays();
+    handOverAndSave(m_file, listedGamePays());
+}
+
+void GamePaysMaintenance::handOverAndSave(DataFileState &file, const QList<GamePayEntry> &entries)
+{
     TransferGamePays(entries);
-    saveGamePays(entries);
+    file.save<GamePaysFile>(entries);
     if (ListReceiver *receiver = ListReceiver::get())
         receiver->ClearPrizeChoice();
 }

@@ -22,6 +22,12 @@ public:
     static GamePaysMaintenance *instance();
     // The open game-pays window, or nullptr; never creates one.
     static GamePaysMaintenance *existing();
+    // What opening the window and closing it at once does, with no window
+    // built: the game-pays file read (the defaults written when there is
+    // none), each flag set from the box the list would show, the amounts in
+    // use handed to the main window, the file written back. Start-up does
+    // this, where nobody would see the window.
+    static void openAndCloseUnseen();
 
     ListBox *Wordwell() const { return m_Wordwell; }
     Label *StaticText1() const { return m_StaticText1; }
@@ -34,12 +40,9 @@ public:
     void getGamePays();
     // The list's rows as the game-pays file holds them, in list order.
     QList<GamePayEntry> listedGamePays() const;
-    // Writes these rows to the game-pays file, unless the file could not be
-    // read when the window opened.
-    void saveGamePays(const QList<GamePayEntry> &entries);
     // Hands the amounts in use among these rows, in their order, to the main
     // window.
-    void TransferGamePays(const QList<GamePayEntry> &entries);
+    static void TransferGamePays(const QList<GamePayEntry> &entries);
 
 protected:
     void Event_Open() override;
@@ -49,6 +52,10 @@ private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
+    // A close's work on the rows the list holds: the amounts in use handed
+    // to the main window, the rows written to the file (unless it could not
+    // be read), and no prize chosen there.
+    static void handOverAndSave(DataFileState &file, const QList<GamePayEntry> &entries);
 
     ListBox *m_Wordwell = nullptr;
     Label *m_StaticText1 = nullptr;

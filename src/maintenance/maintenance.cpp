@@ -58,6 +58,14 @@ Maintenance *Maintenance::existing()
     return SingleInstance<Maintenance>::existing();
 }
 
+void Maintenance::openAndCloseUnseen()
+{
+    DataFileState file(PatternFile::FileName);
+    // The list would check exactly the rows in use, so a close at once
+    // leaves every flag as read.
+    handOverAndSave(file, file.load<PatternFile>());
+}
+
 Rectangle *Maintenance::Spot(int index) const
 {
     return (index >= 0 && index < int(m_Spot.size())) ? m_Spot[size_t(index)] : nullptr;
@@ -106,12 +114,6 @@ QList<PatternEntry> Maintenance::listedPatterns() const
     return entries;
 }
 
-void Maintenance::savePatterns(const QList<PatternEntry> &entries)
-{
-    m_file.save<PatternFile>(entries);
-    MakeACount();
-}
-
 void Maintenance::MakeACount()
 {
     NumCkPat()->setText(CountText::grouped(countInUse(Wordwell())));
@@ -137,10 +139,13 @@ void Maintenance::Event_Close()
     for (int row = 0; row < list->listCount(); ++row)
         if (list->cellCheck(row, CheckColumn))
             list->setCell(row, FlagColumn, InUse);
-    // Read once, handed over and saved.
-    const QList<PatternEntry> entries = listedPatterns();
+    handOverAndSave(m_file, listedPatterns());
+}
+
+void Maintenance::handOverAndSave(DataFileState &file, const QList<PatternEntry> &entries)
+{
     TransferPatterns(entries);
-    savePatterns(entries);
+    file.save<PatternFile>(entries);
     if (ListReceiver *receiver = ListReceiver::get())
         receiver->ClearPatternChoice();
 }

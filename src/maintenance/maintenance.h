@@ -33,6 +33,11 @@ public:
     static Maintenance *instance();
     // The open pattern window, or nullptr; never creates one.
     static Maintenance *existing();
+    // What opening the window and closing it at once does, with no window
+    // built: the pattern file read (the defaults written when there is
+    // none), the patterns in use handed to the main window, the file written
+    // back. Start-up does this, where nobody would see the window.
+    static void openAndCloseUnseen();
 
     // The row whose pattern the last double-click loaded into the grid.
     int ThisPattern = 0;
@@ -86,14 +91,11 @@ public:
     void getPatterns();
     // The list's rows as the pattern file holds them, in list order.
     QList<PatternEntry> listedPatterns() const;
-    // Writes these rows to the pattern file, unless the file could not be
-    // read when the window opened; then shows the counts.
-    void savePatterns(const QList<PatternEntry> &entries);
     // The number of patterns in use and of all patterns, with thousands commas.
     void MakeACount();
     // Hands the patterns in use among these rows, in their order, to the
     // main window.
-    void TransferPatterns(const QList<PatternEntry> &entries);
+    static void TransferPatterns(const QList<PatternEntry> &entries);
     // The grid's squares into the five row texts.
     void UpdateData();
     // The pattern of row ThisPattern into the row texts and the grid.
@@ -119,6 +121,10 @@ private:
     void storeGrid(int row);
     // The selected row, or -1 after telling the operator to choose one.
     int chosenRow(const QString &whenNone);
+    // A close's work on the rows the list holds: the patterns in use handed
+    // to the main window, the rows written to the file (unless it could not
+    // be read), and no winning pattern chosen there.
+    static void handOverAndSave(DataFileState &file, const QList<PatternEntry> &entries);
 
     Label *m_StaticText7 = nullptr;
     ListBox *m_Wordwell = nullptr;

@@ -574,30 +574,6 @@ bool ListBox::viewportEvent(QEvent *event)
     return handled;
 }
 
-// A list in a window that is never on the screen lays out none of its rows:
-// its layout stays pending, as for any list not yet shown, until something
-// asks where a row lies.
-bool ListBox::neverOnScreen() const
-{
-    return window()->testAttribute(Qt::WA_DontShowOnScreen);
-}
-
-bool ListBox::event(QEvent *event)
-{
-    // The item view lays out its rows as it is shown; the rest of showing it
-    // stays as it is.
-    if (event->type() == QEvent::Show && neverOnScreen())
-        return QAbstractScrollArea::event(event);
-    return QTreeView::event(event);
-}
-
-void ListBox::updateGeometries()
-{
-    if (neverOnScreen())
-        return;
-    QTreeView::updateGeometries();
-}
-
 void ListBox::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QTreeView::drawRow(painter, option, index);

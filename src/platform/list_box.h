@@ -84,9 +84,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
-    void updateGeometries() override;
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
@@ -100,8 +98,6 @@ private:
     // What the user changed in a cell, by a check box or an edit.
     void userChanged(int row, int column);
     void applyColumnWidths();
-    // In a window that is shown only to open and close, never on the screen.
-    bool neverOnScreen() const;
     // The row index before which a drop at this viewport point puts the row.
     int dropPosition(const QPoint &point) const;
     void endDrag();

@@ -8,9 +8,10 @@ namespace {
 const QString NoAmount = QStringLiteral("       0");
 } // namespace
 
-// The start-up opens and closes both maintenance windows before the main
-// window shows, so that the files exist and the boxes are filled; the two
-// Maintenance menu commands show the windows beside the main window.
+// The start-up does what opening and closing both maintenance windows does,
+// before the main window shows, so that the files exist and the boxes are
+// filled; the two Maintenance menu commands show the windows beside the main
+// window.
 class MaintenanceStartTest : public QObject
 {
     Q_OBJECT
@@ -72,6 +73,40 @@ private slots:
         QCOMPARE(MaintenanceFixture::items(main->ComboBox1()),
                  (QStringList{"(None)", "Full Card", "Regular Bingo", "New One"}));
         QCOMPARE(MaintenanceFixture::items(main->GameValue()), (QStringList{NoAmount, "  $1,000"}));
+    }
+
+    // Start-up builds neither window; what it leaves in the files and the
+    // boxes is what opening and closing each window leaves, odd flags too.
+    void startUpDoesWhatOpeningAndClosingTheWindowsDoes()
+    {
+        const QByteArray patterns = "1\tOne\t-11111-00000-00000-00000-00000\n"
+                                    "0\tTwo\t-00000-11111-00000-00000-00000\n"
+                                    "2\tOdd\t-00000-00000-11111-00000-00000\n"
+                                    "\tBlank\t-00000-00000-00000-11111-00000\n";
+        const QByteArray pays = "1\t$5\n0\t$10\n2\t$20\n\t$30\n1\t$40\n";
+
+        f->write(f->patternsPath(), patterns);
+        f->write(f->paysPath(), pays);
+        App::instance()->Event_Open();
+        QVERIFY(!Maintenance::existing() && !GamePaysMaintenance::existing());
+        const QByteArray patternsAfterStart = MaintenanceFixture::read(f->patternsPath());
+        const QByteArray paysAfterStart = MaintenanceFixture::read(f->paysPath());
+        Window1 *main = Window1::existing();
+        const QStringList patternBox = MaintenanceFixture::items(main->ComboBox1());
+        const QStringList payBox = MaintenanceFixture::items(main->GameValue());
+
+        f->write(f->patternsPath(), patterns);
+        f->write(f->paysPath(), pays);
+        Maintenance::instance()->close();
+        GamePaysMaintenance::instance()->close();
+        QCOMPARE(MaintenanceFixture::read(f->patternsPath()), patternsAfterStart);
+        QCOMPARE(MaintenanceFixture::read(f->paysPath()), paysAfterStart);
+        QCOMPARE(MaintenanceFixture::items(main->ComboBox1()), patternBox);
+        QCOMPARE(MaintenanceFixture::items(main->GameValue()), payBox);
+        // The pattern file keeps an odd flag; the game-pays file clears it.
+        QVERIFY(patternsAfterStart.contains("2\tOdd\t"));
+        QVERIFY(paysAfterStart.contains("0\t$20\n") && paysAfterStart.contains("0\t$30\n"));
+        QCOMPARE(patternBox, (QStringList{"(None)", "Full Card", "Regular Bingo", "One"}));
     }
 
     void theMenuCommandsShowTheWindowsBesideTheMainWindow_data()
