@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -291,6 +292,18 @@ const QMap<QString, Scenario> &scenarios()
          [](Fixture &f) {
              f.combo->setFocus();
              QTest::keyClick(f.combo, Qt::Key_Down);
+         }},
+        // What the operator types stays as typed: nothing completes it and no
+        // list of matches comes up.
+        {"drop-down typed into by the user",
+         [](Fixture &f) {
+             f.combo->setFocus();
+             f.combo->lineEdit()->clear();
+             QTest::keyClicks(f.combo->lineEdit(), QStringLiteral("tw"));
+             f.noteCombo(f.combo);
+             f.log << QStringLiteral("completer %1 popup %2")
+                          .arg(f.combo->lineEdit()->completer() != nullptr)
+                          .arg(QApplication::activePopupWidget() != nullptr);
          }},
         // Two items alike in all that is shown: the box shows the cut, its text
         // and items read back whole, and the choice is reported all the same.
@@ -690,6 +703,8 @@ private slots:
              "index 0 text one"});
         row("drop-down text naming an item", {"combo TextChanged two", "index 1 text two"});
         row("drop-down changed by the user", {"combo TextChanged two", "combo Change"});
+        row("drop-down typed into by the user",
+            {"combo TextChanged ", "combo TextChanged t", "combo TextChanged tw", "index 0 text tw", "completer 0 popup 0"});
         row("drop-down holding texts longer than it shows",
             {"combo TextChanged ...2", "combo Change", "shows 1000 text 1501 item 1501", "combo TextChanged ...1",
              "index 0"});
