@@ -9,10 +9,12 @@ packages=(
   qt6-speech-dev qt6-declarative-dev
   qt6-speech-speechd-plugin qt6-speech-flite-plugin speech-dispatcher speech-dispatcher-espeak-ng
   libxcb-keysyms1-dev libxkbcommon-dev
+  libxcb-damage0-dev
   qt6-qpa-plugins libqt6svg6
   fonts-urw-base35 fonts-liberation2 fonts-droid-fallback
   xvfb xauth xdotool x11-utils imagemagick
   poppler-utils
+  valgrind
   pulseaudio pulseaudio-utils libpulse-dev
 )
 

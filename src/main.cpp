@@ -1,6 +1,5 @@
 #include "app/app.h"
 #include "platform/first_frame.h"
-#include "platform/startup_probe.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -38,7 +37,6 @@ int main(int argc, char **argv)
         return 0;
     App app(argc, argv);
     FirstFrame::watch();
-    StartupProbe::installIfAsked();
     app._ApplicationAddMenuHandlers();
     QTimer::singleShot(0, &app, &App::Event_Open);
     return app.exec();

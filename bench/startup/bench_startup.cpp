@@ -1,114 +1,304 @@
 // Start-up benchmark: the caller against a minimal Qt Widgets window (a label
 // and a push button, growing to the screen's available area one second after
 // it opens, as the main window does), each started several times in turn on
-// the same X server. For each run: the time from process start to the first
-// frame painted and taken by the X server, the process's CPU time (user and
-// system) by then, and, 5 s after that frame (the window grown, the speech
-// engine settled), the resident memory and the CPU time so far. Prints the
-// minimum, median and maximum of each figure and the ratio of the medians, as
-// a Markdown table, and the caller's last word about its voice.
+// the same X server. Both programs are watched from outside, alike: the first
+// frame is the moment the X server has drawn the first window the program
+// maps, whole (frame_watch.h). For each run: the time from process start to
+// that frame, the CPU time (user and system) used by then, and, 5 s after
+// it (the window grown, the voice settled), the resident memory and the CPU
+// time so far. Each figure counts the program together with every process it
+// has started (its voice helper), and the helpers' share is given apart
+// (process_tree.h). Prints the minimum, median and maximum of each figure and
+// the ratio of the medians, as a Markdown table, and the caller's last word
+// about its voice.
 //
 // Without a speech situation the programs run in the environment as it is.
-// Each situation named runs them in it:
+// Each situation named runs them with a runtime folder, home and
+// configuration of their own (nothing the user runs is reached), in it:
 //   speechd  a speech dispatcher of the benchmark's own, reachable, with an
-//            audio device (a PulseAudio server with a null sink)
+//            audio device (a PulseAudio server with a null sink); the run
+//            stops with an error if the dispatcher does not start, or if the
+//            caller at rest holds no connection to it or has loaded flite
 //   flite    no speech dispatcher reachable; an audio device, so flite speaks
 //   none     no speech dispatcher reachable and no audio device: no engine
 //            works
 //
-//   xvfb-run -a -s "-screen 0 1440x900x24" ./bench_startup [runs] [speechd] [flite] [none]
-#include "../bench_figures.h"
+// With --instructions, each program is also run three times under valgrind
+// (cachegrind, no cache simulation) and ended by a signal the moment its
+// first frame is seen: the instructions it executed up to that frame.
+//
+//   xvfb-run -a -s "-screen 0 1440x900x24" ./bench_startup [--instructions] [runs] [speechd] [flite] [none]
+#include "frame_watch.h"
+#include "process_tree.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
-#include <ctime>
+#include <functional>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 constexpr int RestMs = 5000;
-
-qint64 monotonicNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
-}
-
-// The CPU time (user and system, all threads) a process has used, in ms; -1
-// when it cannot be read.
-double cpuMs(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The fields after the command's closing parenthesis, from the state on:
-    // utime and stime are the 12th and 13th.
-    const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (f.size() < 13)
-        return -1;
-    return double(f.at(11).toLongLong() + f.at(12).toLongLong()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
-}
+constexpr qint64 FrameDeadlineNs = 20LL * 1000000000LL;
+constexpr qint64 ValgrindFrameDeadlineNs = 300LL * 1000000000LL;
 
 struct Sample
 {
     double firstFrameMs = -1;
     double firstFrameCpuMs = -1;
     double restKiB = -1;
+    double restHelperKiB = -1;
     double restCpuMs = -1;
+    double restHelperCpuMs = -1;
+    int restHelpers = 0;
     QByteArray voice; // the last line the caller logged about its voice
 };
 
-Sample runOnce(const QString &binary, const QProcessEnvironment &base)
+// A service of the benchmark's own (an audio server, a speech dispatcher),
+// stopped when the situation ends.
+class Service
 {
-    QTemporaryDir home;
-    QProcess p;
-    QProcessEnvironment env = base;
-    env.insert(QStringLiteral("TARVELL_STARTUP_PROBE"), QStringLiteral("1"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    p.setProcessEnvironment(env);
-    p.setReadChannel(QProcess::StandardError);
-    const qint64 start = monotonicNs();
-    p.start(binary, {});
-    Sample s;
-    if (!p.waitForStarted(5000))
-        return s;
-    QByteArray err;
-    const qint64 deadline = start + 20LL * 1000000000LL;
-    while (monotonicNs() < deadline) {
-        p.waitForReadyRead(100);
-        err += p.readAllStandardError();
-        const qsizetype at = err.indexOf("first-frame-ns ");
-        const qsizetype end = at >= 0 ? err.indexOf('\n', at) : -1;
-        if (end > at) {
-            const QList<QByteArray> f = err.mid(at, end - at).split(' ');
-            s.firstFrameMs = double(f.value(1).toLongLong() - start) / 1e6;
-            s.firstFrameCpuMs = double(f.value(3).toLongLong()) / 1e6;
-            break;
+public:
+    // Starts `program` and waits until `socket` exists; error() says why
+    // when it does not.
+    Service(const QString &program, const QStringList &args, const QProcessEnvironment &env, const QString &socket)
+        : m_program(program)
+    {
+        const QString path = QStandardPaths::findExecutable(program);
+        if (path.isEmpty()) {
+            m_error = program + QStringLiteral(" is not installed (scripts/install-deps.sh installs it)");
+            return;
+        }
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(path, args);
+        m_process.waitForStarted(5000);
+        for (int i = 0; i < 200 && m_process.state() == QProcess::Running && !QFileInfo::exists(socket); ++i)
+            QThread::msleep(50);
+        if (!QFileInfo::exists(socket))
+            m_error = QStringLiteral("%1 did not start (no socket %2): %3")
+                          .arg(program, socket, QString::fromLocal8Bit(m_process.readAll()).trimmed());
+    }
+
+    ~Service()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
         }
     }
-    if (s.firstFrameMs >= 0) {
-        QThread::msleep(RestMs);
-        s.restKiB = double(BenchFigures::residentKiB(p.processId()));
-        s.restCpuMs = cpuMs(p.processId());
+
+    QString error() const
+    {
+        if (m_error.isEmpty() && m_process.state() != QProcess::Running)
+            return m_program + QStringLiteral(" has ended");
+        return m_error;
     }
-    p.kill();
-    p.waitForFinished(5000);
-    err += p.readAllStandardError();
-    for (const QByteArray &line : err.split('\n'))
-        if (line.startsWith("tarvell.speech:") && !line.contains(": speak"))
-            s.voice = line;
+
+private:
+    QString m_program;
+    QProcess m_process;
+    QString m_error;
+};
+
+// The environment of a speech situation, the services it needs running, and
+// what the caller must show at rest for its figures to count.
+struct Situation
+{
+    QString title;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QString config; // the programs' XDG_CONFIG_HOME
+    std::unique_ptr<Service> audio, dispatcher;
+    QString error; // why the situation cannot be measured
+    // Why the caller at rest (its process id) is not in the situation; empty
+    // when it is.
+    std::function<QString(qint64)> check = [](qint64) { return QString(); };
+};
+
+std::unique_ptr<Situation> makeSituation(const QString &name, const QDir &dir)
+{
+    auto s = std::make_unique<Situation>();
+    s->config = dir.filePath(QStringLiteral("config"));
+    s->env.insert(QStringLiteral("XDG_CONFIG_HOME"), s->config);
+    dir.mkpath(QStringLiteral("config"));
+    if (name.isEmpty()) {
+        s->title = QStringLiteral("the environment as it is");
+        return s;
+    }
+    // A runtime folder (owner only), home and configuration of their own:
+    // neither the user's speech dispatcher nor audio server is reached, and
+    // none of the benchmark's services finds one of the user's running.
+    for (const char *sub : {"run", "home", "config/speech-dispatcher", "cache", "data", "state"})
+        dir.mkpath(QLatin1String(sub));
+    const QString runtime = dir.filePath(QStringLiteral("run"));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    s->env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    s->env.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
+    s->env.insert(QStringLiteral("XDG_CACHE_HOME"), dir.filePath(QStringLiteral("cache")));
+    s->env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    s->env.insert(QStringLiteral("XDG_STATE_HOME"), dir.filePath(QStringLiteral("state")));
+    // Nothing is found at these addresses, and nothing is started for them.
+    const QString nowhere = dir.filePath(QStringLiteral("nowhere/socket"));
+    s->env.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + nowhere);
+    s->env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + nowhere);
+    if (name != QLatin1String("speechd")) {
+        // Nor is a speech dispatcher started on demand. (The file stands for
+        // the whole of the dispatcher's configuration: the benchmark's own
+        // dispatcher runs without it.)
+        QFile conf(dir.filePath(QStringLiteral("config/speech-dispatcher/speechd.conf")));
+        if (!conf.open(QIODevice::WriteOnly) || conf.write("DisableAutoSpawn\n") < 0) {
+            s->error = QStringLiteral("cannot write ") + conf.fileName();
+            return s;
+        }
+    }
+    if (name == QLatin1String("none")) {
+        s->title = QStringLiteral("no working speech engine (no dispatcher, no audio device)");
+        return s;
+    }
+    const QString pulse = dir.filePath(QStringLiteral("pulse.socket"));
+    QProcessEnvironment audioEnv = s->env;
+    audioEnv.remove(QStringLiteral("PULSE_SERVER"));
+    s->audio = std::make_unique<Service>(
+        QStringLiteral("pulseaudio"),
+        QStringList{QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                    QStringLiteral("--use-pid-file=no"), QStringLiteral("-L"), QStringLiteral("module-null-sink"),
+                    QStringLiteral("-L"),
+                    QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + pulse},
+        audioEnv, pulse);
+    s->error = s->audio->error();
+    s->env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + pulse);
+    if (name == QLatin1String("flite")) {
+        s->title = QStringLiteral("flite only (no dispatcher; an audio device)");
+        return s;
+    }
+    s->title = QStringLiteral("speech dispatcher reachable (with an audio device)");
+    if (!s->error.isEmpty())
+        return s;
+    const QString speechd = runtime + QStringLiteral("/speechd.socket");
+    s->dispatcher = std::make_unique<Service>(
+        QStringLiteral("speech-dispatcher"),
+        QStringList{QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("0"),
+                    QStringLiteral("--communication-method"), QStringLiteral("unix_socket"),
+                    QStringLiteral("--socket-path"), speechd, QStringLiteral("--log-dir"), dir.path()},
+        s->env, speechd);
+    s->error = s->dispatcher->error();
+    s->env.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + speechd);
+    // The dispatcher must be what speaks: running, connected to, and flite
+    // not even loaded.
+    s->check = [s = s.get(), speechd](qint64 pid) {
+        if (QString error = s->dispatcher->error(); !error.isEmpty())
+            return error;
+        if (ProcessTree::connectionsTo(speechd) == 0)
+            return QStringLiteral("the caller holds no connection to the speech dispatcher");
+        if (const QStringList flite = ProcessTree::mappedFiles(pid, QStringLiteral("flite")); !flite.isEmpty())
+            return QStringLiteral("the caller has loaded flite (%1)").arg(flite.join(QStringLiteral(", ")));
+        return QString();
+    };
     return s;
+}
+
+// Starts `program` (with `args`) in the situation, its standard error in
+// `log`, each run as a first start (no settings of the caller's yet).
+std::unique_ptr<QProcess> start(const QString &program, const QStringList &args, const Situation &situation,
+                                const QString &log, FrameWatch &watch)
+{
+    QDir(situation.config + QStringLiteral("/tarvell")).removeRecursively();
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = situation.env;
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    p->setProcessEnvironment(env);
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(log);
+    watch.forget();
+    p->start(program, args);
+    return p;
+}
+
+// Ends the program and its helpers.
+void end(QProcess &p)
+{
+    if (p.state() != QProcess::NotRunning)
+        ProcessTree::killAll(p.processId());
+    p.waitForFinished(5000);
+    // The X server lets go of the windows before the next run maps its own.
+    QThread::msleep(300);
+}
+
+Sample runOnce(const QString &binary, const Situation &situation, FrameWatch &watch, QString *wrong)
+{
+    const QString log = situation.config + QStringLiteral("/stderr.log");
+    const qint64 started = FrameWatch::nowNs();
+    const std::unique_ptr<QProcess> p = start(binary, {}, situation, log, watch);
+    Sample s;
+    if (!p->waitForStarted(5000))
+        return s;
+    const qint64 pid = p->processId();
+    const qint64 frame = watch.waitForFirstFrame(pid, started + FrameDeadlineNs);
+    if (frame >= 0) {
+        s.firstFrameMs = double(frame - started) / 1e6;
+        s.firstFrameCpuMs = ProcessTree::usage(pid).cpuMs;
+        const qint64 left = frame + RestMs * 1000000LL - FrameWatch::nowNs();
+        if (left > 0)
+            QThread::usleep(quint64(left / 1000));
+        const ProcessTree::Usage rest = ProcessTree::usage(pid);
+        s.restKiB = rest.residentKiB;
+        s.restHelperKiB = rest.helperResidentKiB;
+        s.restCpuMs = rest.cpuMs;
+        s.restHelperCpuMs = rest.helperCpuMs;
+        s.restHelpers = rest.helpers;
+        if (wrong)
+            *wrong = situation.check(pid);
+    }
+    end(*p);
+    QFile err(log);
+    if (err.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : err.readAll().split('\n'))
+            if (line.startsWith("tarvell.speech:") && !line.contains(": speak"))
+                s.voice = line;
+    return s;
+}
+
+// The instructions `binary` executes up to its first frame, under valgrind;
+// -1 when it shows none or the count cannot be read.
+double instructionsToFirstFrame(const QString &binary, const Situation &situation, FrameWatch &watch)
+{
+    const QString log = situation.config + QStringLiteral("/valgrind.log");
+    const qint64 started = FrameWatch::nowNs();
+    const std::unique_ptr<QProcess> p = start(QStringLiteral("valgrind"),
+                                              {QStringLiteral("--tool=cachegrind"), QStringLiteral("--cache-sim=no"),
+                                               QStringLiteral("--cachegrind-out-file=/dev/null"), binary},
+                                              situation, log, watch);
+    if (!p->waitForStarted(5000))
+        return -1;
+    const qint64 pid = p->processId();
+    const qint64 frame = watch.waitForFirstFrame(pid, started + ValgrindFrameDeadlineNs);
+    // SIGUSR2 ends the program by its default action (it handles none), and
+    // valgrind reports what it counted up to there.
+    if (frame >= 0)
+        kill(pid_t(pid), SIGUSR2);
+    if (!p->waitForFinished(60000))
+        end(*p);
+    QFile err(log);
+    if (frame < 0 || !err.open(QIODevice::ReadOnly))
+        return -1;
+    // The program's own count: a process it forks (to start another
+    // program) reports the count it inherited as it ends.
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^==%1== I\\s+refs:\\s+([0-9,]+)").arg(pid),
+                                                         QRegularExpression::MultilineOption)
+                                          .match(QString::fromLocal8Bit(err.readAll()));
+    return m.hasMatch() ? m.captured(1).remove(QLatin1Char(',')).toDouble() : -1;
 }
 
 struct Spread
@@ -125,120 +315,50 @@ Spread spread(QList<double> v)
     return {v.first(), n % 2 ? v.at(n / 2) : (v.at(n / 2 - 1) + v.at(n / 2)) / 2, v.last()};
 }
 
-// A helper process of the benchmark's own (an audio server, a speech
-// dispatcher), stopped when the situation ends.
-class Helper
+// The figure of each run that showed a frame and could be read, scaled.
+QList<double> figures(const QList<Sample> &samples, double Sample::*field, double scale)
 {
-public:
-    Helper(const QString &program, const QStringList &args, const QProcessEnvironment &env, const QString &socket)
-    {
-        const QString path = QStandardPaths::findExecutable(program);
-        if (path.isEmpty()) {
-            std::printf("(%s is not installed)\n", qPrintable(program));
-            return;
-        }
-        m_process.setProcessEnvironment(env);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.start(path, args);
-        m_process.waitForStarted(5000);
-        for (int i = 0; i < 200 && m_process.state() == QProcess::Running && !QFileInfo::exists(socket); ++i)
-            QThread::msleep(50);
-        if (!QFileInfo::exists(socket))
-            std::printf("(%s did not open %s)\n", qPrintable(program), qPrintable(socket));
-    }
-
-    ~Helper()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
-
-private:
-    QProcess m_process;
-};
-
-// The environment of a speech situation, and the helpers it needs running.
-struct Situation
-{
-    QString title;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    std::unique_ptr<Helper> audio, dispatcher;
-};
-
-std::unique_ptr<Situation> makeSituation(const QString &name, const QDir &dir)
-{
-    auto s = std::make_unique<Situation>();
-    if (name.isEmpty()) {
-        s->title = QStringLiteral("the environment as it is");
-        return s;
-    }
-    // Nothing is found at these addresses, and nothing is started for them.
-    const QString nowhere = dir.filePath(QStringLiteral("nowhere/socket"));
-    s->env.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + nowhere);
-    s->env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + nowhere);
-    if (name == QLatin1String("none")) {
-        s->title = QStringLiteral("no working speech engine (no dispatcher, no audio device)");
-        return s;
-    }
-    const QString pulse = dir.filePath(QStringLiteral("pulse.socket"));
-    QProcessEnvironment audioEnv = s->env;
-    audioEnv.remove(QStringLiteral("PULSE_SERVER"));
-    s->audio = std::make_unique<Helper>(
-        QStringLiteral("pulseaudio"),
-        QStringList{QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                    QStringLiteral("--use-pid-file=no"), QStringLiteral("-L"), QStringLiteral("module-null-sink"),
-                    QStringLiteral("-L"),
-                    QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + pulse},
-        audioEnv, pulse);
-    s->env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + pulse);
-    if (name == QLatin1String("flite")) {
-        s->title = QStringLiteral("flite only (no dispatcher; an audio device)");
-        return s;
-    }
-    const QString speechd = dir.filePath(QStringLiteral("speechd.socket"));
-    s->dispatcher = std::make_unique<Helper>(
-        QStringLiteral("speech-dispatcher"),
-        QStringList{QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("0"), QStringLiteral("-c"),
-                    QStringLiteral("unix_socket"), QStringLiteral("-S"), speechd, QStringLiteral("-L"), dir.path()},
-        s->env, speechd);
-    s->env.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + speechd);
-    s->title = QStringLiteral("speech dispatcher reachable (with an audio device)");
-    return s;
+    QList<double> v;
+    for (const Sample &s : samples)
+        if (s.*field >= 0)
+            v << s.*field / scale;
+    return v;
 }
 
-void row(const char *figure, const char *unit, double scale, const QList<Sample> &caller, const QList<Sample> &minimal,
-         double Sample::*field)
+void row(const char *figure, const char *unit, const QList<double> &caller, const QList<double> &minimal)
 {
-    QList<double> c, m;
-    // A run that showed no frame, or whose figure could not be read, counts
-    // in none.
-    for (const Sample &s : caller)
-        if (s.*field >= 0)
-            c << s.*field / scale;
-    for (const Sample &s : minimal)
-        if (s.*field >= 0)
-            m << s.*field / scale;
-    const Spread cs = spread(c), ms = spread(m);
-    std::printf("| %s | %.1f / %.1f / %.1f %s | %.1f / %.1f / %.1f %s | %.2f |\n", figure, cs.min, cs.median, cs.max,
-                unit, ms.min, ms.median, ms.max, unit, cs.median / ms.median);
+    const Spread c = spread(caller), m = spread(minimal);
+    std::printf("| %s | %.1f / %.1f / %.1f %s | %.1f / %.1f / %.1f %s | ", figure, c.min, c.median, c.max, unit, m.min,
+                m.median, m.max, unit);
+    if (m.median > 0)
+        std::printf("%.2f |\n", c.median / m.median);
+    else
+        std::printf("- |\n");
 }
 
-void measure(const QString &caller, const QString &minimal, int runs, const Situation &situation)
+// Measures the situation; false when its figures would not be what they
+// claim (the error is printed).
+bool measure(const QString &caller, const QString &minimal, int runs, bool instructions, const Situation &situation,
+             FrameWatch &watch)
 {
-    runOnce(minimal, situation.env); // warm the file cache
-    runOnce(caller, situation.env);
-    QList<Sample> c, m;
-    for (int i = 0; i < runs; ++i) {
-        m << runOnce(minimal, situation.env);
-        c << runOnce(caller, situation.env);
-    }
     std::printf("\nSpeech: %s; %d runs each\n\n", qPrintable(situation.title), runs);
+    std::fflush(stdout);
+    if (!situation.error.isEmpty()) {
+        std::fprintf(stderr, "Cannot measure with %s: %s\n", qPrintable(situation.title), qPrintable(situation.error));
+        return false;
+    }
+    QString wrong;
+    runOnce(minimal, situation, watch, nullptr); // warm the file cache
+    runOnce(caller, situation, watch, &wrong);
+    QList<Sample> c, m;
+    for (int i = 0; i < runs && wrong.isEmpty(); ++i) {
+        m << runOnce(minimal, situation, watch, nullptr);
+        c << runOnce(caller, situation, watch, &wrong);
+    }
+    if (!wrong.isEmpty()) {
+        std::fprintf(stderr, "Cannot measure with %s: %s\n", qPrintable(situation.title), qPrintable(wrong));
+        return false;
+    }
     const auto noFrame = [](const QList<Sample> &samples) {
         return std::count_if(samples.begin(), samples.end(), [](const Sample &s) { return s.firstFrameMs < 0; });
     };
@@ -247,21 +367,43 @@ void measure(const QString &caller, const QString &minimal, int runs, const Situ
                     (long long)noFrame(c), (long long)noFrame(m));
     std::printf("| | caller (min / median / max) | minimal window (min / median / max) | ratio of medians |\n");
     std::printf("|---|---|---|---|\n");
-    row("process start to first frame", "ms", 1, c, m, &Sample::firstFrameMs);
-    row("CPU time to first frame", "ms", 1, c, m, &Sample::firstFrameCpuMs);
-    row("memory at rest (RSS, 5 s after the first frame)", "MB", 1024, c, m, &Sample::restKiB);
-    row("CPU time to rest", "ms", 1, c, m, &Sample::restCpuMs);
-    std::printf("\nThe caller's voice at rest (last run): %s\n",
-                c.isEmpty() || c.last().voice.isEmpty() ? "nothing logged" : c.last().voice.constData());
+    const auto both = [&](const char *figure, const char *unit, double Sample::*field, double scale) {
+        row(figure, unit, figures(c, field, scale), figures(m, field, scale));
+    };
+    both("process start to first frame", "ms", &Sample::firstFrameMs, 1);
+    both("CPU time to first frame", "ms", &Sample::firstFrameCpuMs, 1);
+    both("memory at rest (RSS, 5 s after the first frame)", "MB", &Sample::restKiB, 1024);
+    both("- of which child processes", "MB", &Sample::restHelperKiB, 1024);
+    both("CPU time to rest", "ms", &Sample::restCpuMs, 1);
+    both("- of which child processes", "ms", &Sample::restHelperCpuMs, 1);
+    if (instructions) {
+        QList<double> ci, mi;
+        for (int i = 0; i < 3; ++i) {
+            if (const double n = instructionsToFirstFrame(minimal, situation, watch); n >= 0)
+                mi << n / 1e6;
+            if (const double n = instructionsToFirstFrame(caller, situation, watch); n >= 0)
+                ci << n / 1e6;
+        }
+        row("instructions to first frame (valgrind)", "M", ci, mi);
+    }
+    const Sample *last = c.isEmpty() ? nullptr : &c.last();
+    std::printf("\nChild processes of the caller at rest (last run): %d\n", last ? last->restHelpers : 0);
+    std::printf("The caller's voice at rest (last run): %s\n",
+                !last || last->voice.isEmpty() ? "nothing logged" : last->voice.constData());
+    std::fflush(stdout);
+    return true;
 }
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
-    const int runs = args.isEmpty() ? 10 : std::max(1, args.first().toInt());
-    QStringList names = args.mid(1);
+    QStringList args = app.arguments().mid(1);
+    const bool instructions = args.removeAll(QStringLiteral("--instructions")) > 0;
+    bool isNumber = false;
+    const int asked = args.value(0).toInt(&isNumber);
+    const int runs = isNumber ? std::max(1, asked) : 10;
+    QStringList names = isNumber ? args.mid(1) : args;
     for (const QString &name : names)
         if (name != QLatin1String("speechd") && name != QLatin1String("flite") && name != QLatin1String("none")) {
             std::fprintf(stderr, "unknown speech situation %s (speechd, flite or none)\n", qPrintable(name));
@@ -269,13 +411,24 @@ int main(int argc, char **argv)
         }
     if (names.isEmpty())
         names << QString();
+    if (instructions && QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty()) {
+        std::fprintf(stderr, "--instructions needs valgrind (scripts/install-deps.sh installs it)\n");
+        return 2;
+    }
+    FrameWatch watch;
+    if (!watch.error().isEmpty()) {
+        std::fprintf(stderr, "Cannot see the first frame: %s\n", qPrintable(watch.error()));
+        return 2;
+    }
     const QString caller = QStringLiteral(TARVELL_BINARY);
     const QString minimal = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("minimal_window"));
     std::printf("Start-up of the caller against a minimal Qt Widgets window\n");
+    int failed = 0;
     for (const QString &name : names) {
         QTemporaryDir dir;
         const std::unique_ptr<Situation> situation = makeSituation(name, QDir(dir.path()));
-        measure(caller, minimal, runs, *situation);
+        if (!measure(caller, minimal, runs, instructions, *situation, watch))
+            ++failed;
     }
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -1,9 +1,8 @@
 // The floor for the start-up benchmark: a minimal Qt Widgets window of the
 // main window's first size, with a label and a push button, which grows one
 // second after it is shown to the screen's available area, as the main
-// window does, and reports its first frame the same way.
-#include "platform/startup_probe.h"
-
+// window does. The benchmark watches it from outside as it watches the
+// caller.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -15,7 +14,6 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    StartupProbe::installIfAsked();
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("Bingo"), &window));

@@ -32,7 +32,6 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/segmented_control.cpp
   ${_dir}/slider.cpp
   ${_dir}/speech.cpp
-  ${_dir}/startup_probe.cpp
   ${_dir}/system_speech.cpp
   ${_dir}/text_area.cpp
   ${_dir}/text_to_speech_engine.cpp
