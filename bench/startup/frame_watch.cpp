@@ -100,6 +100,24 @@ qint64 FrameWatch::pidOf(uint32_t window)
     return *static_cast<const uint32_t *>(xcb_get_property_value(property.get()));
 }
 
+uint32_t FrameWatch::windowOf(uint32_t window, qint64 pid, int depth)
+{
+    if (pidOf(window) == pid)
+        return window;
+    if (depth == 0)
+        return XCB_NONE;
+    // A window manager's frame holds the program's window.
+    const Reply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
+    if (!tree)
+        return XCB_NONE;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+        if (const uint32_t found = windowOf(children[i], pid, depth - 1); found != XCB_NONE)
+            return found;
+    return XCB_NONE;
+}
+
 qint64 FrameWatch::waitForFirstFrame(qint64 pid, qint64 deadlineNs)
 {
     if (!m_error.isEmpty())
@@ -119,8 +137,7 @@ qint64 FrameWatch::waitForFirstFrame(qint64 pid, qint64 deadlineNs)
             const uint8_t type = event->response_type & 0x7f;
             if (type == XCB_MAP_NOTIFY && window == XCB_NONE) {
                 const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(raw);
-                if (!map->override_redirect && pidOf(map->window) == pid) {
-                    window = map->window;
+                if (!map->override_redirect && (window = windowOf(map->window, pid, 2)) != XCB_NONE) {
                     place = placeOf(m_connection, m_root, window) & screen;
                 }
             } else if (type == XCB_CONFIGURE_NOTIFY && window != XCB_NONE) {

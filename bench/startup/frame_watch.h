@@ -6,7 +6,7 @@
 // the root window, every rectangle as it is drawn) covers that window whole.
 // The program needs nothing of its own for it, so the caller and the minimal
 // window are seen the same way. Meant for an X server without a window
-// manager (xvfb-run), where top-level windows are the root's children.
+// manager (xvfb-run); under one, the window is found inside its frame.
 #include <QString>
 #include <QtGlobal>
 #include <cstdint>
@@ -38,6 +38,9 @@ public:
 
 private:
     qint64 pidOf(uint32_t window);
+    // `window` or the first window within it, up to `depth` levels down,
+    // that belongs to process `pid`; XCB_NONE when there is none.
+    uint32_t windowOf(uint32_t window, qint64 pid, int depth);
 
     xcb_connection_t *m_connection = nullptr;
     uint32_t m_root = 0;
