@@ -7,7 +7,7 @@
 // that frame, the CPU time (user and system) used by then, and, 5 s after
 // it (the window grown, the voice settled), the resident memory and the CPU
 // time so far. Each figure counts the program together with every process it
-// has started (its voice helper), and the helpers' share is given apart
+// has started (its voice helper), and the share of those is given apart
 // (process_tree.h). Prints the minimum, median and maximum of each figure and
 // the ratio of the medians, as a Markdown table, and the caller's last word
 // about its voice.
@@ -284,14 +284,17 @@ double instructionsToFirstFrame(const QString &binary, const Situation &situatio
         return -1;
     const qint64 pid = p->processId();
     const qint64 frame = watch.waitForFirstFrame(pid, started + ValgrindFrameDeadlineNs);
+    if (frame < 0) {
+        end(*p);
+        return -1;
+    }
     // SIGUSR2 ends the program by its default action (it handles none), and
     // valgrind reports what it counted up to there.
-    if (frame >= 0)
-        kill(pid_t(pid), SIGUSR2);
+    kill(pid_t(pid), SIGUSR2);
     if (!p->waitForFinished(60000))
         end(*p);
     QFile err(log);
-    if (frame < 0 || !err.open(QIODevice::ReadOnly))
+    if (!err.open(QIODevice::ReadOnly))
         return -1;
     // The program's own count: a process it forks (to start another
     // program) reports the count it inherited as it ends.
