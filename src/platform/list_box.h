@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QStringList>
 #include <QTreeView>
 #include <functional>
 
@@ -39,6 +41,10 @@ public:
     void setColumnWidths(const QList<int> &percent);
     void setColumnType(int column, CellType type);
     CellType columnType(int column) const;
+    // What assistive technology reads for a check box column's cell, checked
+    // or not ("in use", "not in use"): a cell's check state alone reaches no
+    // screen reader. A toggle by the operator is told to it at once.
+    void setCheckReading(int column, const QString &checked, const QString &unchecked);
     void setRowDragging(bool on) { m_rowDragging = on; }
     bool rowDragging() const { return m_rowDragging; }
     // Lines between the rows and between the columns.
@@ -92,11 +98,12 @@ protected:
 private:
     class Rows;
 
-    // A row's flags follow the column types: the flags belong to the row, and
-    // only the editable columns get an editor (see the cell delegate).
-    Qt::ItemFlags rowFlags() const;
+    // A cell's flags follow its column's type.
+    Qt::ItemFlags cellFlags(int column) const;
+    QString checkReading(int column, bool checked) const;
     // What the user changed in a cell, by a check box or an edit.
     void userChanged(int row, int column);
+    void tellCheckChanged(int row, int column);
     void applyColumnWidths();
     // The row index before which a drop at this viewport point puts the row.
     int dropPosition(const QPoint &point) const;
@@ -104,6 +111,7 @@ private:
 
     Rows *m_rows;
     QList<CellType> m_types{CellType::Default}; // one column until told
+    QHash<int, QStringList> m_checkReadings;    // by column: checked, unchecked
     QList<int> m_widths;
     int m_lastIndex = -1;
     bool m_rowDragging = false;
