@@ -14,7 +14,11 @@ Label::Label(QWidget *parent)
 
 void Label::setText(const QString &text)
 {
-    QLabel::setText(TextCut::shown(text));
+    const QString shown = TextCut::shown(text);
+    if (shown == QLabel::text())
+        return;
+    QLabel::setText(shown);
+    emit textShown();
 }
 
 void Label::setTextColor(const QColor &color)

@@ -20,6 +20,10 @@ public:
     int textAlign() const { return m_textAlign; }
     void setTextAlign(int align);
 
+signals:
+    // The shown text changed.
+    void textShown();
+
 private:
     void applyTextColor();
 

@@ -10,6 +10,7 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/control_holder.cpp
   ${_dir}/control_style.cpp
   ${_dir}/first_frame.cpp
+  ${_dir}/focus_sink.cpp
   ${_dir}/form_builder.cpp
   ${_dir}/group_box.cpp
   ${_dir}/hot_keys.cpp
