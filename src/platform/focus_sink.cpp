@@ -2,6 +2,7 @@
 
 #include "platform/control_data.h"
 #include "platform/label.h"
+#include "platform/notice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -28,41 +29,14 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
 };
 
-// What is told: a notification, read when it shows.
-class NoticeAccessible : public QAccessibleWidget
-{
-public:
-    explicit NoticeAccessible(QWidget *notice)
-        : QAccessibleWidget(notice, QAccessible::Notification)
-    {
-    }
-};
-
-QAccessibleInterface *noticeAccessible(const QString &, QObject *object)
-{
-    auto *w = qobject_cast<QWidget *>(object);
-    if (w && w->objectName() == QLatin1String("FocusSinkNotice"))
-        return new NoticeAccessible(w);
-    return nullptr;
-}
 } // namespace
 
 FocusSink::FocusSink(QWidget *sink, const QList<ReadOut> &readOuts)
     : QObject(sink)
     , m_sink(sink)
-    , m_notice(new QWidget(sink))
+    , m_notice(new Notice(sink))
     , m_readOuts(readOuts)
 {
-    static const bool readable = [] {
-        QAccessible::installFactory(noticeAccessible);
-        return true;
-    }();
-    Q_UNUSED(readable);
-    // Inside the sink, which lies outside its window: never seen.
-    m_notice->setObjectName(QStringLiteral("FocusSinkNotice"));
-    m_notice->setGeometry(0, 0, 1, 1);
-    m_notice->setFocusPolicy(Qt::NoFocus);
-    m_notice->hide();
     m_still.setSingleShot(true);
     m_still.setInterval(StillMs);
     connect(&m_still, &QTimer::timeout, this, &FocusSink::tell);
@@ -110,7 +84,5 @@ void FocusSink::tell()
     m_told = now;
     if (now.isEmpty() || !m_sink->window()->isActiveWindow())
         return;
-    m_notice->setAccessibleName(now);
-    m_notice->hide();
-    m_notice->show();
+    m_notice->tell(now);
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 class Label;
+class Notice;
 class QWidget;
 
 // A focus sink takes the keyboard focus away from the other controls and
@@ -17,8 +18,7 @@ class QWidget;
 // it changes, whichever control has the focus, while the window is active:
 // once the read-outs have been still for a moment, so that a draw, which
 // changes several of them, or a fast run of calls is told once, as it ends.
-// Qt 6.4 has no announcement; the telling is a notification that shows,
-// which screen readers speak.
+// The telling is a Notice.
 class FocusSink : public QObject
 {
     Q_OBJECT
@@ -41,7 +41,7 @@ private:
     void tell();
 
     QWidget *m_sink;
-    QWidget *m_notice;
+    Notice *m_notice;
     QList<ReadOut> m_readOuts;
     QTimer m_still;
     QString m_told;

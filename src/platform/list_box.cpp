@@ -3,6 +3,7 @@
 #include "core/system/text_cut.h"
 #include "core/system/text_file.h"
 #include "platform/handler.h"
+#include "platform/notice.h"
 #include "platform/row_height_delegate.h"
 
 #include <QAbstractTableModel>
@@ -467,23 +468,27 @@ void ListBox::userChanged(int row, int column)
     Handler::run(CellAction, this, row, column);
 }
 
-// Qt tells a screen reader nothing of a cell's new check state; the cell's
-// new reading and state are told here.
+// Qt tells a screen reader nothing it reads of a cell's new check state:
+// the cell's new state goes out, and its new reading is told.
 void ListBox::tellCheckChanged(int row, int column)
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
-    QAccessibleInterface *cell = table ? table->cellAt(row, column) : nullptr;
-    if (!cell)
+    if (QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this)) {
+        QAccessibleTableInterface *table = list->tableInterface();
+        if (QAccessibleInterface *cell = table ? table->cellAt(row, column) : nullptr) {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent state(cell, changed);
+            QAccessible::updateAccessibility(&state);
+        }
+    }
+    const QString reading = checkReading(column, m_rows->checked(row, column));
+    if (reading.isEmpty())
         return;
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent state(cell, changed);
-    QAccessible::updateAccessibility(&state);
-    QAccessibleEvent name(cell, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
+    if (!m_notice)
+        m_notice = new Notice(this);
+    m_notice->tell(reading);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const

@@ -5,6 +5,7 @@
 #include <QTreeView>
 #include <functional>
 
+class Notice;
 class QFrame;
 
 // A multi-column list of text cells, one row selected at a time; once a row
@@ -43,7 +44,7 @@ public:
     CellType columnType(int column) const;
     // What assistive technology reads for a check box column's cell, checked
     // or not ("in use", "not in use"): a cell's check state alone reaches no
-    // screen reader. A toggle by the operator is told to it at once.
+    // screen reader. A toggle by the operator is told to it at once (Notice).
     void setCheckReading(int column, const QString &checked, const QString &unchecked);
     void setRowDragging(bool on) { m_rowDragging = on; }
     bool rowDragging() const { return m_rowDragging; }
@@ -120,4 +121,5 @@ private:
     bool m_dragging = false;
     QPoint m_pressPoint;
     QFrame *m_dropLine = nullptr;
+    Notice *m_notice = nullptr;
 };

@@ -24,6 +24,7 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/menu_handlers.cpp
   ${_dir}/menu_item.cpp
   ${_dir}/message_boxes.cpp
+  ${_dir}/notice.cpp
   ${_dir}/outside_controls.cpp
   ${_dir}/print_target.cpp
   ${_dir}/progress_wheel.cpp

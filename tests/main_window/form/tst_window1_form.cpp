@@ -9,6 +9,7 @@
 #include "platform/handler.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
+#include "platform/notice.h"
 #include "platform/push_button.h"
 #include "platform/radio_button.h"
 #include "platform/rectangle.h"
@@ -973,7 +974,7 @@ private slots:
 
         // The last call and the count are told as they change, once a draw
         // has changed them all, as a notification that shows.
-        auto *notice = m_w->Dummy()->findChild<QWidget *>(QStringLiteral("FocusSinkNotice"));
+        auto *notice = m_w->Dummy()->findChild<Notice *>();
         QVERIFY(notice);
         QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
         m_w->NoBalls()->setText(QStringLiteral("18"));
