@@ -1,6 +1,7 @@
 #include "platform/label.h"
 
 #include "core/system/text_cut.h"
+#include "platform/control_holder.h"
 
 Label::Label(QWidget *parent)
     : QLabel(parent)
@@ -47,4 +48,16 @@ void Label::setTextAlign(int align)
     else if (align == 2)
         h = Qt::AlignRight;
     setAlignment(h | Qt::AlignTop);
+}
+
+void Label::setVisible(bool visible)
+{
+    if (ControlHolder::ownVisible(this, visible))
+        QLabel::setVisible(visible);
+}
+
+void Label::setEnabled(bool enabled)
+{
+    if (ControlHolder::ownEnabled(this, enabled))
+        QLabel::setEnabled(enabled);
 }

@@ -446,6 +446,18 @@ const QMap<QString, Scenario> &scenarios()
              f.radioB->show();
              f.noteRadios();
          }},
+        {"group box's buttons set on and off again while it is disabled and hidden",
+         [](Fixture &f) {
+             f.group->setEnabled(false);
+             f.group->hide();
+             f.radioA->setEnabled(true);
+             f.radioA->setEnabled(false);
+             f.radioA->show();
+             f.radioA->hide();
+             f.group->setEnabled(true);
+             f.group->show();
+             f.noteRadios();
+         }},
         {"press on a canvas whose label is disabled",
          [](Fixture &f) {
              auto *label = new Label(f.window.content());
@@ -750,6 +762,7 @@ private slots:
         row("group box hidden and shown again",
             {"enabled 1 1 visible 0 0", "enabled 1 1 visible 0 0", "enabled 1 1 visible 1 0",
              "enabled 1 1 visible 1 1"});
+        row("group box's buttons set on and off again while it is disabled and hidden", {"enabled 0 1 visible 0 1"});
         row("press on a canvas whose label is disabled", {"cell MouseDown", "cell MouseUp"});
         row("list filled and changed from code", {"rows acd+ selected 0"});
         row("list filled at once from code", {"rows x+y selected -1", "last 1"});
