@@ -1,5 +1,6 @@
 #include "platform/text_area.h"
 
+#include <QPointer>
 #include <QTextDocument>
 #include <utility>
 
@@ -64,11 +65,11 @@ void TextArea::styleAtOnce(const std::function<void()> &steps)
 
     // The area's first text belongs to the area's editor, which drops it;
     // an earlier copy is the area's own.
-    QTextDocument *before = document();
+    const QPointer<QTextDocument> before = document();
     const bool ownCopy = before->parent() == this;
     setDocument(copy);
-    if (ownCopy)
-        delete before;
+    if (ownCopy && before)
+        delete before.data();
     QTextCursor caret(copy);
     caret.setPosition(styled.anchor());
     caret.setPosition(styled.position(), QTextCursor::KeepAnchor);
