@@ -71,6 +71,7 @@ void GamePaysMaintenance::_CreateControls0()
     FormBuilder form(this, {.labels = {.bold = true}});
     m_Wordwell =
         form.listBox({.name = "Wordwell", .box = {20, 36, 92, 242}}, {.widths = {30, 70, 0}, .gridLines = true});
+    m_Wordwell->setAccessibleName(QStringLiteral("Game Pays"));
     m_StaticText1 = form.label(
         {.name = "StaticText1", .box = {20, 14, 92, 20}, .text = "Check to Use", .align = FormBuilder::Centred});
 
@@ -82,6 +83,7 @@ void GamePaysMaintenance::Wordwell_Open(ListBox *sender)
 {
     sender->setColumnType(CheckColumn, ListBox::CellType::CheckBox);
     sender->setColumnType(AmountColumn, ListBox::CellType::Editable);
+    sender->setCheckReading(CheckColumn, QStringLiteral("in use"), QStringLiteral("not in use"));
 }
 
 void GamePaysMaintenance::Wordwell_CellAction(ListBox *sender, int row, int)

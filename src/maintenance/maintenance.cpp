@@ -77,6 +77,7 @@ void Maintenance::Wordwell_Open(ListBox *sender)
 {
     sender->setColumnType(CheckColumn, ListBox::CellType::CheckBox);
     sender->setColumnType(NameColumn, ListBox::CellType::Editable);
+    sender->setCheckReading(CheckColumn, QStringLiteral("in use"), QStringLiteral("not in use"));
 }
 
 void Maintenance::Event_Open()

@@ -58,6 +58,7 @@ void Maintenance::_CreateControls0()
     m_Wordwell =
         form.listBox({.name = "Wordwell", .box = {18, 43, 293, 386}}, {.widths = {10, 90, 0, 0}, .gridLines = true});
     m_Wordwell->setRowDragging(true);
+    m_Wordwell->setAccessibleName(QStringLiteral("Patterns"));
     m_StaticText1 =
         form.label({.name = "StaticText1", .box = {40, 435, 198, 20}, .text = "Number of Checked Patterns:"});
     m_NumCkPat =

@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include "platform/control_holder.h"
 #include "platform/handler.h"
 
 #include <QMouseEvent>
@@ -35,4 +36,16 @@ void Canvas::enterEvent(QEnterEvent *)
 void Canvas::leaveEvent(QEvent *)
 {
     Handler::run(MouseExit, this);
+}
+
+void Canvas::setVisible(bool visible)
+{
+    if (ControlHolder::ownVisible(this, visible))
+        QWidget::setVisible(visible);
+}
+
+void Canvas::setEnabled(bool enabled)
+{
+    if (ControlHolder::ownEnabled(this, enabled))
+        QWidget::setEnabled(enabled);
 }

@@ -17,6 +17,10 @@ public:
     std::function<void(Canvas *)> MouseEnter;
     std::function<void(Canvas *)> MouseExit;
 
+    // The code's own settings; a holder may override them (ControlHolder).
+    void setVisible(bool visible) override;
+    void setEnabled(bool enabled);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -5,6 +5,8 @@
 
 #include <QAbstractItemView>
 #include <QAbstractListModel>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -17,6 +19,8 @@
 // The box's items, each kept whole and shown cut. The texts are held as they
 // were given (shared, not copied), and filling the box with any number of
 // them is one insertion.
+// Qt's calls that fill the box (addItem, insertItem, setItemText) come in
+// through insertRows and setData.
 class ComboBox::Items : public QAbstractListModel
 {
 public:
@@ -38,7 +42,32 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
-        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+    }
+
+    bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override
+    {
+        if (parent.isValid() || row < 0 || count < 0 || row > m_whole.size())
+            return false;
+        if (count == 0)
+            return true;
+        beginInsertRows(QModelIndex(), row, row + count - 1);
+        m_whole.insert(row, count, QString());
+        endInsertRows();
+        return true;
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override
+    {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
+            || (role != Qt::EditRole && role != Qt::DisplayRole))
+            return false;
+        const QString text = value.toString();
+        if (m_whole.at(index.row()) != text) {
+            m_whole[index.row()] = text;
+            emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        }
+        return true;
     }
 
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override
@@ -100,6 +129,62 @@ private:
 };
 
 namespace {
+// What assistive technology reads of a drop-down: named by its caption where
+// the form gives one (Qt's own reading names a drop-down by its current text
+// on Linux), its value the text it shows; a list that opens.
+class ComboBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit ComboBoxAccessible(ComboBox *box)
+        : QAccessibleWidget(box, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value || (t == QAccessible::Name && widget()->accessibleName().isEmpty()))
+            return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = box()->view()->isVisible();
+        state.editable = !box()->lineEdit()->isReadOnly();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (box()->view()->isVisible())
+                box()->hidePopup();
+            else
+                box()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ComboBox *box() const { return static_cast<ComboBox *>(widget()); }
+};
+
+QAccessibleInterface *comboBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(ComboBox::staticMetaObject.className()))
+        if (auto *box = qobject_cast<ComboBox *>(object))
+            return new ComboBoxAccessible(box);
+    return nullptr;
+}
+
 // A completer that completes nothing and never builds a list: lent to a new
 // line edit so that the box does not build its default completer (and, as
 // that is dropped, a popup list for it) for a box that has none.
@@ -117,6 +202,11 @@ QCompleter *placeholderCompleter()
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
 {
+    static const bool readable = [] {
+        QAccessible::installFactory(comboBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(readable);
     // The items first, so that the box's list is built on them.
     m_items = new Items(this);
     setModel(m_items);
@@ -236,16 +326,36 @@ void ComboBox::addRow(const QString &item)
 
 void ComboBox::addRows(const QStringList &items)
 {
+    fromCode([&] { m_items->append(items); });
+}
+
+void ComboBox::insertItems(int index, const QStringList &items)
+{
+    fromCode([&] { QComboBox::insertItems(index, items); });
+}
+
+void ComboBox::setItemText(int index, const QString &item)
+{
+    fromCode([&] { QComboBox::setItemText(index, item); });
+}
+
+void ComboBox::fromCode(const std::function<void()> &change)
+{
+    if (m_settingFromCode) {
+        change();
+        return;
+    }
     m_settingFromCode = true;
     const QString keep = currentText();
     const bool wasEmpty = count() == 0;
-    m_items->append(items);
+    change();
     // Adding the first items chooses nothing and leaves the text as it was.
     if (wasEmpty && count() > 0) {
         setCurrentIndex(-1);
         setEditText(keep);
     }
     m_settingFromCode = false;
+    m_lastText = text();
 }
 
 void ComboBox::deleteAllRows()

@@ -10,7 +10,8 @@
 // Change, and only when the text changes; the chosen item becomes the first
 // item with that text, or none (-1) when no item has it. Setting the
 // chosen item from code runs the handlers as a user's choice would. Filling
-// the list from code runs no handler. Open runs once, when the window opens.
+// the list from code runs no handler, also through addItem, insertItem and
+// setItemText. Open runs once, when the window opens.
 // The box shows each item cut as every text on screen is; its text and its
 // items read back whole. While its list is closed, a change of font or of the
 // items measures none of them: the list is measured when it opens.
@@ -41,6 +42,14 @@ public:
     int listCount() const { return count(); }
     QString list(int index) const;
 
+    // Qt's calls, under the same rules as addRows: no handler runs, and the
+    // first items choose nothing.
+    void addItem(const QString &item) { insertItems(count(), {item}); }
+    void addItems(const QStringList &items) { insertItems(count(), items); }
+    void insertItem(int index, const QString &item) { insertItems(index, {item}); }
+    void insertItems(int index, const QStringList &items);
+    void setItemText(int index, const QString &item);
+
     // The form's settings: items and chosen item without running handlers.
     void setInitialItems(const QStringList &items, int index);
 
@@ -51,6 +60,9 @@ private:
     class Items;
     class ClosedListDelegate;
     int indexOf(const QString &item) const;
+    // A change of the items from code: no handler runs, and the first items
+    // added choose nothing.
+    void fromCode(const std::function<void()> &change);
     void runTextChanged();
     void choiceMade();
     Items *m_items = nullptr;

@@ -13,7 +13,19 @@ class QObject;
 class ControlData
 {
 public:
-    enum Key { Index, TextSize, TextFont, Bold, Aside, FocusPolicyInside, HeldBy, TabIndex, Backdrop, KeyCount };
+    enum Key {
+        Index,
+        TextSize,
+        TextFont,
+        Bold,
+        Aside,
+        FocusPolicyInside,
+        HeldBy,
+        TabIndex,
+        Backdrop,
+        Reading,
+        KeyCount
+    };
 
     static QVariant value(const QObject *control, Key key);
     static void setValue(QObject *control, Key key, const QVariant &value);

@@ -6,11 +6,6 @@
 #include <QVariant>
 #include <QWidget>
 
-// Qt keeps a widget's own enabled setting in WA_ForceDisabled, whatever its
-// parent does; the holder keeps that attribute as the code left it when it
-// disables a held control for itself. For visibility it keeps the code's
-// setting in its own list while it hides the control.
-
 ControlHolder::ControlHolder(QWidget *holder)
     : QObject(holder)
     , m_holder(holder)
@@ -37,11 +32,12 @@ void ControlHolder::add(QWidget *control)
     if (find(control))
         return;
     ControlData::setValue(control, ControlData::HeldBy, QVariant::fromValue<QObject *>(m_holder));
-    m_held.append({control, !control->isHidden()});
+    // The settings it comes with are its own.
+    m_held.append({control, !control->isHidden(), control->isEnabledTo(control->parentWidget())});
     control->installEventFilter(this);
     followEnabled(control);
     if (m_holderHidden)
-        hideForHolder(control);
+        apply([control] { control->hide(); });
 }
 
 ControlHolder::Held *ControlHolder::find(const QObject *control)
@@ -52,27 +48,47 @@ ControlHolder::Held *ControlHolder::find(const QObject *control)
     return nullptr;
 }
 
-void ControlHolder::followEnabled(QWidget *control)
+ControlHolder *ControlHolder::ruleOf(const QWidget *control)
 {
-    const bool own = !control->testAttribute(Qt::WA_ForceDisabled);
-    const bool enabled = own && m_holder->isEnabled();
-    if (control->isEnabled() == enabled)
-        return;
-    m_applying = true;
-    control->setEnabled(enabled);
-    control->setAttribute(Qt::WA_ForceDisabled, !own);
-    m_applying = false;
+    const QWidget *holder = holderOf(control);
+    return holder ? holder->findChild<ControlHolder *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-// Hidden for the holder, without marking the hide as the control's own: a
-// later hide() from code is then no no-op for Qt and still reaches the filter.
-// Qt shows no hidden child with its window, marked or not.
-void ControlHolder::hideForHolder(QWidget *control)
+void ControlHolder::apply(const std::function<void()> &change)
 {
+    const bool was = m_applying;
     m_applying = true;
-    control->hide();
-    control->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
-    m_applying = false;
+    change();
+    m_applying = was;
+}
+
+bool ControlHolder::ownVisible(QWidget *control, bool visible)
+{
+    ControlHolder *rule = ruleOf(control);
+    Held *held = rule && !rule->m_applying ? rule->find(control) : nullptr;
+    if (!held)
+        return true;
+    held->ownVisible = visible;
+    return !rule->m_holderHidden;
+}
+
+bool ControlHolder::ownEnabled(QWidget *control, bool enabled)
+{
+    ControlHolder *rule = ruleOf(control);
+    Held *held = rule && !rule->m_applying ? rule->find(control) : nullptr;
+    if (!held)
+        return true;
+    held->ownEnabled = enabled;
+    rule->followEnabled(control);
+    return false;
+}
+
+void ControlHolder::followEnabled(QWidget *control)
+{
+    const Held *held = find(control);
+    const bool enabled = held && held->ownEnabled && m_holder->isEnabled();
+    if (control->isEnabled() != enabled)
+        apply([control, enabled] { control->setEnabled(enabled); });
 }
 
 void ControlHolder::followHolderVisibility()
@@ -81,17 +97,10 @@ void ControlHolder::followHolderVisibility()
     if (hidden == m_holderHidden)
         return;
     m_holderHidden = hidden;
-    for (Held &held : m_held) {
-        if (!held.control)
-            continue;
-        if (hidden) {
-            held.ownVisible = !held.control->isHidden();
-            hideForHolder(held.control);
-        } else {
-            m_applying = true;
-            held.control->setVisible(held.ownVisible);
-            m_applying = false;
-        }
+    for (const Held &held : m_held) {
+        QWidget *control = held.control;
+        if (control)
+            apply([control, visible = !hidden && held.ownVisible] { control->setVisible(visible); });
     }
 }
 
@@ -112,17 +121,19 @@ bool ControlHolder::eventFilter(QObject *watched, QEvent *event)
     }
     if (m_applying)
         return false;
+    // A change Qt tells of, made past the kit's controls: the code's own.
     Held *held = find(watched);
     if (!held || !held->control)
         return false;
     if (type == QEvent::EnabledChange) {
+        held->ownEnabled = held->control->isEnabled();
         followEnabled(held->control);
-    } else if (m_holderHidden) {
-        // The code shows or hides the control while its holder is hidden:
-        // that is its setting for when the holder comes back.
+    } else {
         held->ownVisible = type == QEvent::ShowToParent;
-        if (held->ownVisible)
-            hideForHolder(held->control);
+        if (m_holderHidden && held->ownVisible) {
+            QWidget *control = held->control;
+            apply([control] { control->hide(); });
+        }
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QWidget;
 
@@ -16,6 +17,10 @@ class QWidget;
 //   holder is enabled again;
 // - hiding the holder hides it; showing the holder shows it again unless the
 //   code hid it meanwhile.
+// The code's own settings are kept in the kit, never in Qt's widget state.
+// The kit's radio buttons, labels and click cells report every setting of
+// theirs; a setting made past them (through QWidget) reaches the kit only
+// when it changes what shows.
 // A disabled or hidden control takes no click, key or accessibility action,
 // so while its holder is disabled the operator cannot reach its handlers;
 // code still can.
@@ -28,22 +33,33 @@ public:
     // The control that holds `control`, or nullptr.
     static QWidget *holderOf(const QWidget *control);
 
+    // The code's own settings of a held control, which the kit's controls
+    // pass on from setVisible and setEnabled (Qt does not tell a setting that
+    // changes nothing it shows, such as a hide while the holder is hidden).
+    // Each returns whether Qt is to apply the setting now: not while the
+    // holder hides or disables the control, which takes it when it comes back.
+    static bool ownVisible(QWidget *control, bool visible);
+    static bool ownEnabled(QWidget *control, bool enabled);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The code's settings, kept in the kit while the holder overrides them.
     struct Held
     {
         QPointer<QWidget> control;
-        bool ownVisible = true; // the code's setting, kept while the holder is hidden
+        bool ownVisible = true;
+        bool ownEnabled = true;
     };
 
     explicit ControlHolder(QWidget *holder);
     void add(QWidget *control);
     void followEnabled(QWidget *control);
     void followHolderVisibility();
-    void hideForHolder(QWidget *control);
+    void apply(const std::function<void()> &change);
     Held *find(const QObject *control);
+    static ControlHolder *ruleOf(const QWidget *control);
 
     QWidget *m_holder;
     QList<Held> m_held;

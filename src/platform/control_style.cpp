@@ -6,12 +6,6 @@
 #include <QLabel>
 #include <QWidget>
 
-void ControlStyle::setup(QWidget *control, const QString &name, int index)
-{
-    setup(static_cast<QObject *>(control), name, index);
-    control->setAccessibleDescription(name);
-}
-
 void ControlStyle::setup(QObject *control, const QString &name, int index)
 {
     control->setObjectName(name);
@@ -24,12 +18,14 @@ int ControlStyle::index(const QObject *control)
     return v.isValid() ? v.toInt() : NoIndex;
 }
 
-void ControlStyle::setCaption(QWidget *control, QLabel *caption)
+void ControlStyle::setCaption(QWidget *control, QLabel *caption, const QString &which)
 {
     if (qobject_cast<QLabel *>(control))
         caption->setBuddy(control);
-    else
+    else if (which.isEmpty())
         control->setAccessibleName(caption->text());
+    else
+        control->setAccessibleName(caption->text() + QLatin1String(", ") + which);
 }
 
 void ControlStyle::setLook(QWidget *control, const QString &fontName, double designPixels, bool bold)

@@ -20,18 +20,19 @@ public:
     static constexpr double DefaultTextSize = 12.0;
 
     // Names the control and gives it its index (NoIndex outside an array).
-    // Its name is also its accessible description; its accessible name is left
-    // to Qt, which reads what the control shows now (a label's or a button's
-    // text, a drop-down's current text), so it never goes stale.
-    static void setup(QWidget *control, const QString &name, int index = NoIndex);
+    // The name is the form's, for code and tests: assistive technology never
+    // reads it. What it reads is left to Qt, which names a control by what it
+    // shows now (a label's or a button's text), so the name never goes stale.
     static void setup(QObject *control, const QString &name, int index = NoIndex);
     static int index(const QObject *control);
     // The caption the operator sees beside a control, for assistive
     // technology. A control that shows a text of its own (a read-out) keeps
     // that text as its name and becomes the caption's buddy, Qt's
-    // labelled-by relation; one that shows none (a slider) is named by the
-    // caption. A caption labels one read-out.
-    static void setCaption(QWidget *control, QLabel *caption);
+    // labelled-by relation; any other (a slider, a drop-down, whose text is
+    // then read as its value) is named by the caption, followed by `which`
+    // where one caption stands for several ("Winning Patterns, first"). A
+    // caption labels one read-out.
+    static void setCaption(QWidget *control, QLabel *caption, const QString &which = {});
 
     // A control's whole text look at once, with one font change: the form's
     // settings (a text size of 0 keeps the size the control has).

@@ -1,6 +1,7 @@
 #include "platform/label.h"
 
 #include "core/system/text_cut.h"
+#include "platform/control_holder.h"
 
 Label::Label(QWidget *parent)
     : QLabel(parent)
@@ -14,7 +15,11 @@ Label::Label(QWidget *parent)
 
 void Label::setText(const QString &text)
 {
-    QLabel::setText(TextCut::shown(text));
+    const QString shown = TextCut::shown(text);
+    if (shown == QLabel::text())
+        return;
+    QLabel::setText(shown);
+    emit textShown();
 }
 
 void Label::setTextColor(const QColor &color)
@@ -43,4 +48,16 @@ void Label::setTextAlign(int align)
     else if (align == 2)
         h = Qt::AlignRight;
     setAlignment(h | Qt::AlignTop);
+}
+
+void Label::setVisible(bool visible)
+{
+    if (ControlHolder::ownVisible(this, visible))
+        QLabel::setVisible(visible);
+}
+
+void Label::setEnabled(bool enabled)
+{
+    if (ControlHolder::ownEnabled(this, enabled))
+        QLabel::setEnabled(enabled);
 }

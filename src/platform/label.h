@@ -20,6 +20,14 @@ public:
     int textAlign() const { return m_textAlign; }
     void setTextAlign(int align);
 
+    // The code's own settings; a holder may override them (ControlHolder).
+    void setVisible(bool visible) override;
+    void setEnabled(bool enabled);
+
+signals:
+    // The shown text changed.
+    void textShown();
+
 private:
     void applyTextColor();
 

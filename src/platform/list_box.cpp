@@ -3,9 +3,11 @@
 #include "core/system/text_cut.h"
 #include "core/system/text_file.h"
 #include "platform/handler.h"
+#include "platform/notice.h"
 #include "platform/row_height_delegate.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
@@ -82,6 +84,10 @@ public:
             if (m_list->columnType(index.column()) != CellType::CheckBox)
                 return {};
             return int(checked(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked);
+        case Qt::AccessibleTextRole:
+            if (m_list->columnType(index.column()) != CellType::CheckBox)
+                return {};
+            return m_list->checkReading(index.column(), checked(index.row(), index.column()));
         default:
             return {};
         }
@@ -89,9 +95,9 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
-        if (!index.isValid())
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
             return Qt::NoItemFlags;
-        return m_list->rowFlags() | Qt::ItemNeverHasChildren;
+        return m_list->cellFlags(index.column());
     }
 
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
@@ -352,14 +358,28 @@ void ListBox::finishEdit()
     }
 }
 
-Qt::ItemFlags ListBox::rowFlags() const
+Qt::ItemFlags ListBox::cellFlags(int column) const
 {
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (m_types.contains(CellType::CheckBox))
-        flags |= Qt::ItemIsUserCheckable;
-    if (m_types.contains(CellType::Editable))
-        flags |= Qt::ItemIsEditable;
+    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    switch (columnType(column)) {
+    case CellType::CheckBox:
+        return flags | Qt::ItemIsUserCheckable;
+    case CellType::Editable:
+        return flags | Qt::ItemIsEditable;
+    case CellType::Default:
+        break;
+    }
     return flags;
+}
+
+void ListBox::setCheckReading(int column, const QString &checked, const QString &unchecked)
+{
+    m_checkReadings.insert(column, {checked, unchecked});
+}
+
+QString ListBox::checkReading(int column, bool checked) const
+{
+    return m_checkReadings.value(column).value(checked ? 0 : 1);
 }
 
 void ListBox::setRows(const QList<QStringList> &columns, const QList<bool> &checked)
@@ -443,7 +463,32 @@ void ListBox::moveRow(int from, int to)
 
 void ListBox::userChanged(int row, int column)
 {
+    if (columnType(column) == CellType::CheckBox)
+        tellCheckChanged(row, column);
     Handler::run(CellAction, this, row, column);
+}
+
+// Qt tells a screen reader nothing it reads of a cell's new check state:
+// the cell's new state goes out, and its new reading is told.
+void ListBox::tellCheckChanged(int row, int column)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this)) {
+        QAccessibleTableInterface *table = list->tableInterface();
+        if (QAccessibleInterface *cell = table ? table->cellAt(row, column) : nullptr) {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent state(cell, changed);
+            QAccessible::updateAccessibility(&state);
+        }
+    }
+    const QString reading = checkReading(column, m_rows->checked(row, column));
+    if (reading.isEmpty())
+        return;
+    if (!m_notice)
+        m_notice = new Notice(this);
+    m_notice->tell(reading);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QHash>
+#include <QStringList>
 #include <QTreeView>
 #include <functional>
 
+class Notice;
 class QFrame;
 
 // A multi-column list of text cells, one row selected at a time; once a row
@@ -39,6 +42,10 @@ public:
     void setColumnWidths(const QList<int> &percent);
     void setColumnType(int column, CellType type);
     CellType columnType(int column) const;
+    // What assistive technology reads for a check box column's cell, checked
+    // or not ("in use", "not in use"): a cell's check state alone reaches no
+    // screen reader. A toggle by the operator is told to it at once (Notice).
+    void setCheckReading(int column, const QString &checked, const QString &unchecked);
     void setRowDragging(bool on) { m_rowDragging = on; }
     bool rowDragging() const { return m_rowDragging; }
     // Lines between the rows and between the columns.
@@ -92,11 +99,12 @@ protected:
 private:
     class Rows;
 
-    // A row's flags follow the column types: the flags belong to the row, and
-    // only the editable columns get an editor (see the cell delegate).
-    Qt::ItemFlags rowFlags() const;
+    // A cell's flags follow its column's type.
+    Qt::ItemFlags cellFlags(int column) const;
+    QString checkReading(int column, bool checked) const;
     // What the user changed in a cell, by a check box or an edit.
     void userChanged(int row, int column);
+    void tellCheckChanged(int row, int column);
     void applyColumnWidths();
     // The row index before which a drop at this viewport point puts the row.
     int dropPosition(const QPoint &point) const;
@@ -104,6 +112,7 @@ private:
 
     Rows *m_rows;
     QList<CellType> m_types{CellType::Default}; // one column until told
+    QHash<int, QStringList> m_checkReadings;    // by column: checked, unchecked
     QList<int> m_widths;
     int m_lastIndex = -1;
     bool m_rowDragging = false;
@@ -112,4 +121,5 @@ private:
     bool m_dragging = false;
     QPoint m_pressPoint;
     QFrame *m_dropLine = nullptr;
+    Notice *m_notice = nullptr;
 };

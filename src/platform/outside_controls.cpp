@@ -28,7 +28,11 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        // The name is what the control shows now, as inside the window.
+        // A reading the kit keeps for the control, else what the control
+        // shows now, as inside the window.
+        const QVariant reading = ControlData::value(widget(), ControlData::Reading);
+        if (t == QAccessible::Name && reading.isValid())
+            return reading.toString();
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             for (const char *shown : {"text", "currentText"}) {
                 const QVariant value = widget()->property(shown);

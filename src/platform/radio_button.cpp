@@ -1,9 +1,8 @@
 #include "platform/radio_button.h"
 
-#include "platform/handler.h"
-
 #include "platform/control_holder.h"
 #include "platform/group_box.h"
+#include "platform/handler.h"
 
 RadioButton::RadioButton(QWidget *parent)
     : QRadioButton(parent)
@@ -35,4 +34,16 @@ void RadioButton::joinGroup(GroupBox *group)
     // too (the group overrides it), so assistive technology sees radio buttons.
     group->buttonGroup()->addButton(this);
     ControlHolder::hold(group, this);
+}
+
+void RadioButton::setVisible(bool visible)
+{
+    if (ControlHolder::ownVisible(this, visible))
+        QRadioButton::setVisible(visible);
+}
+
+void RadioButton::setEnabled(bool enabled)
+{
+    if (ControlHolder::ownEnabled(this, enabled))
+        QRadioButton::setEnabled(enabled);
 }

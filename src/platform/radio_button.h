@@ -24,6 +24,10 @@ public:
     // it follows the group box's enabled and visible state (ControlHolder).
     void joinGroup(GroupBox *group);
 
+    // The code's own settings; a holder may override them (ControlHolder).
+    void setVisible(bool visible) override;
+    void setEnabled(bool enabled);
+
 private:
     bool m_settingFromCode = false;
 };

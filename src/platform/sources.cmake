@@ -10,6 +10,7 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/control_holder.cpp
   ${_dir}/control_style.cpp
   ${_dir}/first_frame.cpp
+  ${_dir}/focus_sink.cpp
   ${_dir}/form_builder.cpp
   ${_dir}/group_box.cpp
   ${_dir}/hot_keys.cpp
@@ -23,6 +24,7 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/menu_handlers.cpp
   ${_dir}/menu_item.cpp
   ${_dir}/message_boxes.cpp
+  ${_dir}/notice.cpp
   ${_dir}/outside_controls.cpp
   ${_dir}/print_target.cpp
   ${_dir}/progress_wheel.cpp

@@ -1,6 +1,8 @@
 #include "platform/text_area.h"
 
-#include <QTextCursor>
+#include <QPointer>
+#include <QTextDocument>
+#include <utility>
 
 TextArea::TextArea(QWidget *parent)
     : QTextEdit(parent)
@@ -26,46 +28,91 @@ QString TextArea::text() const
 
 int TextArea::lastPosition() const
 {
-    return document()->characterCount() - 1;
+    return (m_styling ? m_styling : document())->characterCount() - 1;
+}
+
+QTextCursor TextArea::cursor() const
+{
+    return m_styling ? m_stylingCursor : textCursor();
+}
+
+void TextArea::useCursor(const QTextCursor &cursor)
+{
+    if (m_styling)
+        m_stylingCursor = cursor;
+    else
+        setTextCursor(cursor);
+}
+
+void TextArea::styleAtOnce(const std::function<void()> &steps)
+{
+    if (m_styling) {
+        steps();
+        return;
+    }
+    // The copy starts with no history: undo then steps back through the
+    // styling and the operator's edits only, as on the area's own text.
+    QTextDocument *copy = document()->clone(this);
+    copy->clearUndoRedoStacks();
+    const QTextCursor shown = textCursor();
+    m_styling = copy;
+    m_stylingCursor = QTextCursor(copy);
+    m_stylingCursor.setPosition(shown.anchor());
+    m_stylingCursor.setPosition(shown.position(), QTextCursor::KeepAnchor);
+    steps();
+    const QTextCursor styled = std::exchange(m_stylingCursor, QTextCursor());
+    m_styling = nullptr;
+
+    // The area's first text belongs to the area's editor, which drops it;
+    // an earlier copy is the area's own.
+    const QPointer<QTextDocument> before = document();
+    const bool ownCopy = before->parent() == this;
+    setDocument(copy);
+    if (ownCopy && before)
+        delete before.data();
+    QTextCursor caret(copy);
+    caret.setPosition(styled.anchor());
+    caret.setPosition(styled.position(), QTextCursor::KeepAnchor);
+    setTextCursor(caret);
 }
 
 int TextArea::selStart() const
 {
-    return textCursor().selectionStart();
+    return cursor().selectionStart();
 }
 
 void TextArea::setSelStart(int position)
 {
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(qBound(0, position, lastPosition()));
-    setTextCursor(cursor);
+    QTextCursor c = cursor();
+    c.setPosition(qBound(0, position, lastPosition()));
+    useCursor(c);
 }
 
 int TextArea::selLength() const
 {
-    const QTextCursor cursor = textCursor();
-    return cursor.selectionEnd() - cursor.selectionStart();
+    const QTextCursor c = cursor();
+    return c.selectionEnd() - c.selectionStart();
 }
 
 void TextArea::setSelLength(int length)
 {
-    QTextCursor cursor = textCursor();
-    const int start = cursor.selectionStart();
-    cursor.setPosition(start);
-    cursor.setPosition(qBound(start, start + qMax(0, length), lastPosition()), QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
+    QTextCursor c = cursor();
+    const int start = c.selectionStart();
+    c.setPosition(start);
+    c.setPosition(qBound(start, start + qMax(0, length), lastPosition()), QTextCursor::KeepAnchor);
+    useCursor(c);
 }
 
 void TextArea::setSelBold(bool bold)
 {
     QTextCharFormat format;
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    textCursor().mergeCharFormat(format);
+    cursor().mergeCharFormat(format);
 }
 
 void TextArea::setSelTextColor(const QColor &color)
 {
     QTextCharFormat format;
     format.setForeground(color);
-    textCursor().mergeCharFormat(format);
+    cursor().mergeCharFormat(format);
 }

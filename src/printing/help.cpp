@@ -130,23 +130,26 @@ void Help::Event_Open()
 
 // Styles the title, the headings and the warnings, each at its own place,
 // then leaves the caret at the start with nothing selected.
+// Styled at once: a screen reader hears nothing of the steps.
 void Help::TextArea1_Open(TextArea *area)
 {
-    const QString text = area->text();
-    int from = 0;
-    for (const StyledRun &run : StyledRuns) {
-        const QString runText = QString::fromUtf8(run.text);
-        const int at = int(text.indexOf(runText, from));
-        if (at < 0)
-            continue;
-        area->setSelStart(at);
-        area->setSelLength(int(runText.size()));
-        area->setSelBold(true);
-        area->setSelTextColor(run.color);
-        from = at + int(runText.size());
-    }
-    area->setSelStart(0);
-    area->setSelLength(0);
+    area->styleAtOnce([area] {
+        const QString text = area->text();
+        int from = 0;
+        for (const StyledRun &run : StyledRuns) {
+            const QString runText = QString::fromUtf8(run.text);
+            const int at = int(text.indexOf(runText, from));
+            if (at < 0)
+                continue;
+            area->setSelStart(at);
+            area->setSelLength(int(runText.size()));
+            area->setSelBold(true);
+            area->setSelTextColor(run.color);
+            from = at + int(runText.size());
+        }
+        area->setSelStart(0);
+        area->setSelLength(0);
+    });
 }
 
 void Help::PushButton1_Action(PushButton *)

@@ -3,6 +3,8 @@
 #include "core/files/game_pays_file.h"
 #include "platform/label.h"
 
+#include <QAccessible>
+
 namespace {
 const QString NoAmount = QStringLiteral("       0");
 
@@ -56,6 +58,26 @@ private slots:
         QCOMPARE(file.count('\n'), 38);
         QVERIFY(file.startsWith("1\t10\xEF\xBF\xA0\n1\t25\xEF\xBF\xA0\n"));
         QVERIFY(file.endsWith("\n1\t$225\n1\t$250\n"));
+    }
+
+    // A screen reader hears the list's name and each row's in-use state,
+    // also as the operator turns an amount off.
+    void theListIsReadWithItsInUseStates()
+    {
+        GamePaysMaintenance *w = openWith("1\t$5\n0\t$10\n");
+        ListBox *list = w->Wordwell();
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Game Pays"));
+        const auto reading = [iface](int row) {
+            QStringList cells;
+            for (int column = 0; column < 2; ++column)
+                cells << iface->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
+            return cells.join(QLatin1Char(' '));
+        };
+        QCOMPARE(reading(0), QStringLiteral("in use $5"));
+        QCOMPARE(reading(1), QStringLiteral("not in use $10"));
+        toggle(list, 0);
+        QCOMPARE(reading(0), QStringLiteral("not in use $5"));
     }
 
     void aToggleOrAnEditSetsTheRowsFlagAndTheLoadFlag()

@@ -7,6 +7,7 @@
 #include "platform/rectangle.h"
 #include "platform/timer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -104,6 +105,10 @@ private slots:
         QCOMPARE(rows.at(106), QStringLiteral("+1|Two NMBR Rows-No Free|-11111-00010-00010-00010-00010"));
         QCOMPARE(w->NumCkPat()->text(), QStringLiteral("109"));
         QCOMPARE(w->TotalPatterns()->text(), QStringLiteral("109"));
+        // A screen reader hears the list's name and each row's in-use state.
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(w->Wordwell());
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Patterns"));
+        QCOMPARE(list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("in use"));
         QCOMPARE(MaintenanceFixture::read(f->patternsPath()),
                  PatternFile::lines(PatternFile::defaults()).join(QLatin1Char('\n')).toUtf8() + '\n');
         // A new window's editor: white squares, the form's row texts.

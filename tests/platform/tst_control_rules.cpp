@@ -12,6 +12,7 @@
 #include "platform/window.h"
 #include "support/manual_timers.h"
 
+#include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -445,6 +446,18 @@ const QMap<QString, Scenario> &scenarios()
              f.radioB->show();
              f.noteRadios();
          }},
+        {"group box's buttons set on and off again while it is disabled and hidden",
+         [](Fixture &f) {
+             f.group->setEnabled(false);
+             f.group->hide();
+             f.radioA->setEnabled(true);
+             f.radioA->setEnabled(false);
+             f.radioA->show();
+             f.radioA->hide();
+             f.group->setEnabled(true);
+             f.group->show();
+             f.noteRadios();
+         }},
         {"press on a canvas whose label is disabled",
          [](Fixture &f) {
              auto *label = new Label(f.window.content());
@@ -641,6 +654,22 @@ const QMap<QString, Scenario> &scenarios()
                           .arg(showing(f.check));
              f.log << QStringLiteral("rows read: %1").arg(QAccessible::queryAccessibleInterface(hidden)->childCount());
          }},
+        {"drop-down filled through Qt's own calls",
+         [](Fixture &f) {
+             f.combo->addItem(QStringLiteral("three"));
+             f.combo->insertItem(0, QStringLiteral("zero"));
+             f.combo->setItemText(1, QStringLiteral("uno"));
+             f.noteCombo(f.combo);
+             QStringList items;
+             for (int i = 0; i < f.combo->listCount(); ++i)
+                 items << f.combo->list(i);
+             f.log << items.join(QLatin1Char(' '));
+             auto *fresh = new ComboBox(f.window.content());
+             fresh->TextChanged = [&f](ComboBox *) { f.log << QStringLiteral("fresh TextChanged"); };
+             fresh->Change = [&f](ComboBox *) { f.log << QStringLiteral("fresh Change"); };
+             fresh->addItems({QStringLiteral("a"), QStringLiteral("b")});
+             f.noteCombo(fresh);
+         }},
         {"list row drag cancelled by Escape",
          [](Fixture &f) {
              ListBox *list = listOn(f);
@@ -689,6 +718,7 @@ private slots:
         row("drop-down list index set from code", {"combo TextChanged two", "combo Change"});
         row("drop-down list index set to the chosen one", {});
         row("drop-down filled from code", {});
+        row("drop-down filled through Qt's own calls", {"index 1 text uno", "zero uno two three", "index -1 text "});
         row("drop-down filled at once from code", {"index -1 text one", "items 2 shows 1000 item 1500"});
         row("drop-down list opened after a change of font", {"rows as tall as the font 1 below the first 1"});
         row("press taken by a canvas", {"cell MouseDown", "cell MouseUp"});
@@ -732,6 +762,7 @@ private slots:
         row("group box hidden and shown again",
             {"enabled 1 1 visible 0 0", "enabled 1 1 visible 0 0", "enabled 1 1 visible 1 0",
              "enabled 1 1 visible 1 1"});
+        row("group box's buttons set on and off again while it is disabled and hidden", {"enabled 0 1 visible 0 1"});
         row("press on a canvas whose label is disabled", {"cell MouseDown", "cell MouseUp"});
         row("list filled and changed from code", {"rows acd+ selected 0"});
         row("list filled at once from code", {"rows x+y selected -1", "last 1"});
@@ -763,6 +794,56 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         scenarios().value(QString::fromLatin1(QTest::currentDataTag()))(f);
         QCOMPARE(f.log, ran);
+    }
+
+    // Both models keep Qt's rules through every change the kit makes; a
+    // list's cells are checkable or editable by their own column alone, and
+    // a check box cell is read by its reading.
+    void modelsKeepQtsRules()
+    {
+        Fixture f;
+        QAbstractItemModelTester comboTester(f.combo->model());
+        f.combo->addRows({QStringLiteral("three"), QStringLiteral("four")});
+        f.combo->addItem(QStringLiteral("five"));
+        f.combo->insertItem(1, QStringLiteral("one and a half"));
+        f.combo->setItemText(0, QStringLiteral("uno"));
+        f.combo->removeItem(2);
+        f.combo->deleteAllRows();
+        f.combo->setInitialItems({QStringLiteral("x")}, 0);
+
+        auto *list = new ListBox(f.window.content());
+        QAbstractItemModelTester listTester(list->model());
+        list->setColumnCount(3);
+        list->setColumnType(0, ListBox::CellType::CheckBox);
+        list->setColumnType(1, ListBox::CellType::Editable);
+        list->setColumnWidths({30, 70, 0});
+        list->setCheckReading(0, QStringLiteral("in use"), QStringLiteral("not in use"));
+        list->setRows({{}, {QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("1")}}, {true});
+        list->addRow(QString());
+        list->insertRow(0, QString());
+        list->setCell(1, 1, QStringLiteral("z"));
+        list->setCellCheck(0, 0, true);
+        list->moveRow(0, 3);
+        list->removeRow(1);
+
+        const QAbstractItemModel *model = list->model();
+        const Qt::ItemFlags checkable = model->flags(model->index(0, 0));
+        const Qt::ItemFlags editable = model->flags(model->index(0, 1));
+        const Qt::ItemFlags plain = model->flags(model->index(0, 2));
+        QVERIFY((checkable & Qt::ItemIsUserCheckable) && !(checkable & Qt::ItemIsEditable));
+        QVERIFY((editable & Qt::ItemIsEditable) && !(editable & Qt::ItemIsUserCheckable));
+        QVERIFY(!(plain & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)));
+        QCOMPARE(model->data(model->index(0, 2), Qt::CheckStateRole), QVariant());
+
+        list->setGeometry(10, 10, 200, 100);
+        list->show();
+        list->doItemsLayout();
+        QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(list)->tableInterface();
+        // Rows now: z checked, an empty one, an empty one checked.
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("in use"));
+        QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("not in use"));
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("z"));
+        list->deleteAllRows();
     }
 
     // Return pushes the default button of the window whose control has the

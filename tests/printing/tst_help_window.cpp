@@ -7,8 +7,10 @@
 #include "support/test_environment.h"
 
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <memory>
 
 namespace {
 const QColor Blue(0, 0, 255), Red(255, 0, 0);
@@ -138,6 +140,25 @@ private slots:
         QCOMPARE(area->selStart(), 0);
         QCOMPARE(area->selLength(), 0);
         QVERIFY(!area->isReadOnly());
+    }
+
+    // Styling the manual is no flood for a screen reader: what the area
+    // reports (text, caret and selection changes) is what assistive
+    // technology is told, and it is told a handful of changes at most.
+    void opensInAHandfulOfChanges()
+    {
+        std::unique_ptr<Help> help(new Help);
+        TextArea *area = help->TextArea1();
+        QSignalSpy texts(area, &QTextEdit::textChanged);
+        QSignalSpy carets(area, &QTextEdit::cursorPositionChanged);
+        QSignalSpy selections(area, &QTextEdit::selectionChanged);
+        help->openWindow();
+        QVERIFY2(texts.count() + carets.count() + selections.count() <= 5,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(texts.count()).arg(carets.count()).arg(selections.count())));
+        QCOMPARE(area->text(), Help::manualText());
+        QCOMPARE(styledRuns(area->document()), expectedRuns());
+        QCOMPARE(area->selStart(), 0);
+        QCOMPARE(area->selLength(), 0);
     }
 
     void windowForm()

@@ -7,6 +7,7 @@
 #include "platform/combo_box.h"
 #include "platform/control_holder.h"
 #include "platform/control_style.h"
+#include "platform/focus_sink.h"
 #include "platform/form_builder.h"
 #include "platform/group_box.h"
 #include "platform/label.h"
@@ -98,6 +99,15 @@ void Window1::CreateControls()
     ControlStyle::setCaption(m_Slider2, m_StaticText10);
     ControlStyle::setCaption(m_NoBalls, m_StaticText17);
     ControlStyle::setCaption(m_StaticText14, m_StaticText13);
+    ControlStyle::setCaption(m_ComboBox1, m_StaticText12, QStringLiteral("first"));
+    ControlStyle::setCaption(m_ComboBox2, m_StaticText12, QStringLiteral("second"));
+    ControlStyle::setCaption(m_GameValue, m_StaticText13);
+    ControlStyle::setCaption(m_SetupBalls, m_StaticText18);
+    // The focus sink reads as what the board's read-outs show; the last call
+    // and the count are told as they change.
+    FocusSink::readAs(m_Dummy, {{QStringLiteral("Last call"), m_ThisCall},
+                                {QStringLiteral("Numbers Called"), m_NoBalls},
+                                {QStringLiteral("Next number"), m_NextBall, false}});
 }
 
 // The frames and read-outs of the count, the next number and the last call,

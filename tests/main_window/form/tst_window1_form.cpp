@@ -9,6 +9,7 @@
 #include "platform/handler.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
+#include "platform/notice.h"
 #include "platform/push_button.h"
 #include "platform/radio_button.h"
 #include "platform/rectangle.h"
@@ -510,22 +511,22 @@ private slots:
         QCOMPARE(m_w->Skip(), found(QStringLiteral("Skip"), NoIndex));
     }
 
-    // Assistive technology reads what each control shows now, finds it by its
-    // form name (the description), sees the Auto and Manual buttons as radio
-    // buttons, reads the caption beside each speed control and read-out, and
-    // the program's name for the window, whose title bar is empty.
+    // Assistive technology reads what each control shows now and never the
+    // form's names, sees the Auto and Manual buttons as radio buttons, reads
+    // the caption beside each speed control, read-out and drop-down, and the
+    // program's name for the window, whose title bar is empty.
     void accessibility()
     {
         const auto name = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
-        const auto described = [](QWidget *w) {
-            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
-        };
         QCOMPARE(name(m_w->Digit(0)), QStringLiteral("1"));
         QCOMPARE(name(m_w->WildNum()), QStringLiteral(" Wild No"));
-        QCOMPARE(described(m_w->StaticText14()), QStringLiteral("StaticText14"));
-        QCOMPARE(described(m_w->Digit(3)), QStringLiteral("Digit"));
-        QCOMPARE(described(m_w->StartGame()), QStringLiteral("StartGame"));
-        QCOMPARE(described(m_w->Slider1()), QStringLiteral("Slider1"));
+        for (QWidget *w : m_w->findChildren<QWidget *>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            for (const QAccessible::Text t : {QAccessible::Description, QAccessible::Help})
+                QVERIFY2(!iface->text(t).contains(w->objectName()), qPrintable(w->objectName()));
+        }
 
         // The texts change as a game would change them, and go back after.
         struct Text
@@ -577,6 +578,17 @@ private slots:
         QCOMPARE(labelledBy(m_w->NoBalls()), QStringList{"Numbers Called"});
         QCOMPARE(labelledBy(m_w->StaticText14()), QStringList{"Game Pays"});
         QCOMPARE(name(m_w->StaticText14()), QStringLiteral("Game Pays"));
+        // The drop-downs by their captions, their texts as their values.
+        const QList<QPair<ComboBox *, QString>> captioned{{m_w->ComboBox1(), "Winning Patterns, first"},
+                                                          {m_w->ComboBox2(), "Winning Patterns, second"},
+                                                          {m_w->GameValue(), "Game Pays"},
+                                                          {m_w->SetupBalls(), "Bonanza Setup Numbers"}};
+        for (const auto &[box, caption] : captioned) {
+            const QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(iface->role(), QAccessible::ComboBox);
+            QCOMPARE(iface->text(QAccessible::Name), caption);
+            QCOMPARE(iface->text(QAccessible::Value), box->currentText());
+        }
         QCOMPARE(QAccessible::queryAccessibleInterface(m_w)->text(QAccessible::Name), QStringLiteral("Tarvell"));
 
         QCOMPARE(QAccessible::queryAccessibleInterface(m_w->MyAuto())->role(), QAccessible::RadioButton);
@@ -936,6 +948,47 @@ private slots:
         QVERIFY(t->Action);
     }
 
+    // The focus sink is no empty drop-down to a screen reader: it reads as
+    // what the board's read-outs show, kept in step as they change, and as
+    // the window while they show nothing.
+    void theFocusSinkReadsTheBoard()
+    {
+        const auto sink = [this] { return QAccessible::queryAccessibleInterface(m_w->Dummy()); };
+        QCOMPARE(sink()->role(), QAccessible::StaticText);
+        QCOMPARE(sink()->childCount(), 0);
+        Label *const readOuts[] = {m_w->ThisCall(), m_w->NoBalls(), m_w->NextBall()};
+        QStringList before;
+        for (Label *l : readOuts)
+            before << l->text();
+        m_w->NoBalls()->setText(QStringLiteral("17"));
+        m_w->NextBall()->setText(QStringLiteral("40"));
+        m_w->ThisCall()->setText(QStringLiteral("G 52"));
+        QTRY_COMPARE(sink()->text(QAccessible::Name),
+                     QStringLiteral("Last call G 52, Numbers Called 17, Next number 40"));
+        m_w->show();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w)); // now set aside, off the window
+        m_w->NextBall()->setText(QString());
+        QCOMPARE(sink()->text(QAccessible::Name), QStringLiteral("Last call G 52, Numbers Called 17"));
+        QCOMPARE(sink()->role(), QAccessible::StaticText);
+
+        // The last call and the count are told as they change, once a draw
+        // has changed them all, as a notification that shows.
+        auto *notice = m_w->Dummy()->findChild<Notice *>();
+        QVERIFY(notice);
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+        m_w->NoBalls()->setText(QStringLiteral("18"));
+        m_w->NextBall()->setText(QStringLiteral("7"));
+        m_w->ThisCall()->setText(QStringLiteral("B 7"));
+        QTRY_COMPARE(notice->accessibleName(), QStringLiteral("Last call B 7, Numbers Called 18"));
+        QVERIFY(notice->isVisible());
+        for (Label *l : readOuts)
+            l->setText(QString());
+        QTRY_COMPARE(sink()->text(QAccessible::Name), QStringLiteral("Tarvell"));
+        for (int i = 0; i < 3; ++i)
+            readOuts[i]->setText(before.at(i));
+    }
+
     // Once the window shows, Tab goes through the controls in the order of
     // their tab indexes (Speedy before GameValue, which has the same index),
     // the Auto/Manual pair at the place of its group box (their indexes count
@@ -986,7 +1039,6 @@ private slots:
             QVERIFY2(state.offscreen || state.invisible, qPrintable(w->objectName()));
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(m_w->FullPatternList())->childCount(), 0);
-        QCOMPARE(QAccessible::queryAccessibleInterface(m_w->Dummy())->role(), QAccessible::ComboBox);
         const QAccessible::State start = QAccessible::queryAccessibleInterface(m_w->StartGame())->state();
         QVERIFY(!start.offscreen && !start.invisible);
     }

@@ -1,0 +1,88 @@
+#include "platform/focus_sink.h"
+
+#include "platform/control_data.h"
+#include "platform/label.h"
+#include "platform/notice.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+// Read as a text, whatever kind of control takes the focus.
+class SinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit SinkAccessible(QWidget *sink)
+        : QAccessibleWidget(sink, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return ControlData::value(widget(), ControlData::Reading).toString();
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+};
+
+} // namespace
+
+FocusSink::FocusSink(QWidget *sink, const QList<ReadOut> &readOuts)
+    : QObject(sink)
+    , m_sink(sink)
+    , m_notice(new Notice(sink))
+    , m_readOuts(readOuts)
+{
+    m_still.setSingleShot(true);
+    m_still.setInterval(StillMs);
+    connect(&m_still, &QTimer::timeout, this, &FocusSink::tell);
+    for (const ReadOut &r : readOuts)
+        connect(r.label, &Label::textShown, this, &FocusSink::readOutChanged);
+}
+
+void FocusSink::readAs(QWidget *sink, const QList<ReadOut> &readOuts)
+{
+    auto *rule = new FocusSink(sink, readOuts);
+    ControlData::setValue(sink, ControlData::Reading, rule->reading(false));
+    rule->m_told = rule->reading(true);
+    if (QAccessibleInterface *current = QAccessible::queryAccessibleInterface(sink))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    QAccessible::registerAccessibleInterface(new SinkAccessible(sink));
+}
+
+QString FocusSink::reading(bool toldOnly) const
+{
+    QStringList parts;
+    for (const ReadOut &r : m_readOuts) {
+        const QString shown = r.label->text().trimmed();
+        if (!shown.isEmpty() && (r.told || !toldOnly))
+            parts << r.caption + QLatin1Char(' ') + shown;
+    }
+    // With nothing shown, the window it stands for.
+    if (parts.isEmpty() && !toldOnly)
+        return m_sink->window()->accessibleName();
+    return parts.join(QLatin1String(", "));
+}
+
+// The reading follows at once, without an event: what changed is told once,
+// when the read-outs are still.
+void FocusSink::readOutChanged()
+{
+    ControlData::setValue(m_sink, ControlData::Reading, reading(false));
+    m_still.start();
+}
+
+void FocusSink::tell()
+{
+    const QString now = reading(true);
+    if (now == m_told)
+        return;
+    m_told = now;
+    if (now.isEmpty() || !m_sink->window()->isActiveWindow())
+        return;
+    m_notice->tell(now);
+}

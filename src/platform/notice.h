@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+// Tells a screen reader a short text, whichever control has the focus: a
+// notification that shows, which screen readers read at once (Qt 6.4 has no
+// announcement). It lies inside its owner, one pixel, and draws nothing.
+class Notice : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Notice(QWidget *owner);
+
+    void tell(const QString &text);
+};
