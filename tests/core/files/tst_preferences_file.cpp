@@ -172,14 +172,15 @@ private slots:
     }
 
     // The child that reads and writes runs without root's rights, so the file
-    // is unreadable to it whoever runs the test; its folder stays writable,
-    // so only the rule keeps the file.
+    // is unreadable to it whoever runs the test; the file and its folder stay
+    // writable to it, so only the rule keeps the file.
     void anUnreadableFileIsNeverOverwritten()
     {
         writeFile("#NormalRate 10\n");
         QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
         QFile::setPermissions(folder(), QFileDevice::Permissions(0x7777));
-        QFile::setPermissions(path(), QFileDevice::WriteOwner);
+        QFile::setPermissions(path(), QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup
+                                          | QFileDevice::WriteOther);
         const int result = runInChild(
             [] {
                 prefModule::loadPrefs();
