@@ -1,44 +1,46 @@
 #pragma once
 
+#include "core/files/in_use_flag.h"
 #include "core/system/text_file.h"
 
 #include <QList>
 #include <QStringList>
-#include <array>
 
-// The lines of the two data files: one record a line, its fields separated by
+// A data file of Entry records: one record a line, its fields separated by
 // tabs, the list ended by the first empty line (or the end of the file).
-class TabbedLines
-{
-public:
-    // A line split at its tabs into exactly N fields: a field the line lacks
-    // is empty, further ones are dropped. Nothing is trimmed or checked.
-    template <int N>
-    static std::array<QStringView, N> fields(QStringView line)
-    {
-        std::array<QStringView, N> out{};
-        int i = 0;
-        for (const QStringView part : line.tokenize(QLatin1Char('\t'))) {
-            if (i == N)
-                break;
-            out[size_t(i++)] = part;
-        }
-        return out;
-    }
-
-    // A flag field as a text: the flags "1" and "0", on nearly every line,
-    // share one text each.
-    static QString flag(QStringView field);
-};
-
-// A data file of Entry records. Entry gives its FieldCount, fromFields() (from
-// an array of FieldCount fields) and appendLine(), which adds its line without
-// the line end to a text.
+// Entry gives Fields, its text members in the file's order, the in-use flag
+// first.
 template <class Entry>
 class TabbedFile
 {
 public:
     using EntryType = Entry;
+    static constexpr int FieldCount = int(Entry::Fields.size());
+
+    // The record of a line split at its tabs: a field the line lacks is
+    // empty, further ones are dropped. Nothing is trimmed or checked.
+    static Entry parseLine(QStringView line)
+    {
+        Entry entry;
+        int i = 0;
+        for (const QStringView field : line.tokenize(QLatin1Char('\t'))) {
+            if (i == FieldCount)
+                break;
+            entry.*Entry::Fields[size_t(i)] = i == 0 ? InUseFlag::fromField(field) : field.toString();
+            ++i;
+        }
+        return entry;
+    }
+
+    // Adds the record's line, without the line end, to a text.
+    static void appendLine(const Entry &entry, QString &text)
+    {
+        for (int i = 0; i < FieldCount; ++i) {
+            if (i > 0)
+                text.append(QLatin1Char('\t'));
+            text.append(entry.*Entry::Fields[size_t(i)]);
+        }
+    }
 
     static QList<Entry> parse(const QStringList &lines)
     {
@@ -47,7 +49,7 @@ public:
         for (const QString &line : lines) {
             if (line.isEmpty())
                 break;
-            entries.append(Entry::fromFields(TabbedLines::fields<Entry::FieldCount>(line)));
+            entries.append(parseLine(line));
         }
         return entries;
     }
@@ -58,7 +60,7 @@ public:
         out.reserve(entries.size());
         for (const Entry &e : entries) {
             QString line;
-            e.appendLine(line);
+            appendLine(e, line);
             out.append(line);
         }
         return out;
@@ -78,7 +80,7 @@ public:
     {
         QString text;
         for (const Entry &e : entries) {
-            e.appendLine(text);
+            appendLine(e, text);
             text.append(QLatin1Char('\n'));
         }
         return TextFile::writeText(path, text);
