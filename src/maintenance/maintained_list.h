@@ -99,7 +99,7 @@ public:
     // entries in use handed over and the file written back.
     static void openAndCloseUnseen()
     {
-        DataFileState file(File::FileName);
+        DataFileState file(File::FileName, DataFileState::Shown::Unseen);
         QList<Entry> entries = file.template load<File>();
         for (Entry &e : entries)
             e.flag = Rules::closedFlag(e.flag == InUseFlag::InUse, e.flag);

@@ -17,6 +17,8 @@ struct GamePayEntry
     static constexpr std::array<QString GamePayEntry::*, 2> Fields{&GamePayEntry::flag, &GamePayEntry::amount};
     bool operator==(const GamePayEntry &) const = default;
 };
+// Moved as bytes as a list grows: the reader does not know the count ahead.
+Q_DECLARE_TYPEINFO(GamePayEntry, Q_RELOCATABLE_TYPE);
 
 // The game-pays file in the preferences folder: a line per amount, flag, tab,
 // amount; no header. Reading stops at the first empty line.

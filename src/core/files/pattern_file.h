@@ -19,6 +19,8 @@ struct PatternEntry
                                                                    &PatternEntry::code};
     bool operator==(const PatternEntry &) const = default;
 };
+// Moved as bytes as a list grows: the reader does not know the count ahead.
+Q_DECLARE_TYPEINFO(PatternEntry, Q_RELOCATABLE_TYPE);
 
 // The pattern file in the preferences folder: a line per pattern, flag, tab,
 // name, tab, code; no header. Reading stops at the first empty line.

@@ -42,18 +42,6 @@ public:
         }
     }
 
-    static QList<Entry> parse(const QStringList &lines)
-    {
-        QList<Entry> entries;
-        entries.reserve(lines.size());
-        for (const QString &line : lines) {
-            if (line.isEmpty())
-                break;
-            entries.append(parseLine(line));
-        }
-        return entries;
-    }
-
     static QStringList lines(const QList<Entry> &entries)
     {
         QStringList out;
@@ -66,12 +54,19 @@ public:
         return out;
     }
 
-    // Missing and Unreadable leave entries empty.
+    // Reads no further than the first empty line. Missing and Unreadable
+    // leave entries empty.
     static TextFile::ReadResult read(const QString &path, QList<Entry> &entries)
     {
-        QStringList text;
-        const TextFile::ReadResult result = TextFile::readLines(path, text);
-        entries = parse(text);
+        entries.clear();
+        const TextFile::ReadResult result = TextFile::readLines(path, [&entries](const QString &line) {
+            if (line.isEmpty())
+                return false;
+            entries.append(parseLine(line));
+            return true;
+        });
+        if (result != TextFile::ReadResult::Ok)
+            entries.clear();
         return result;
     }
 
