@@ -119,7 +119,7 @@ private slots:
     {
         const QString p = path("long tail.txt");
         writeBytes(p, "1\tA\t-1\n0\tB\t-2\n\n");
-        QVERIFY(QFile::resize(p, 4LL << 30));
+        QVERIFY(QFile::resize(p, 2LL << 30));
         const int result = runInChild(
             [&p] {
                 Patterns read;

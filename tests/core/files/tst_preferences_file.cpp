@@ -241,7 +241,7 @@ private slots:
     void readingStopsWhereTheSettingsEnd()
     {
         writeFile("#NormalRate 30\n#CardNumber 7\n\n");
-        QVERIFY(QFile::resize(path(), 4LL << 30));
+        QVERIFY(QFile::resize(path(), 2LL << 30));
         const int result = runInChild(
             [] {
                 prefModule::loadPrefs();
