@@ -1,7 +1,6 @@
 #include "core/system/text_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStringDecoder>
