@@ -243,7 +243,12 @@ int main(int argc, char **argv)
     QList<PatternEntry> read;
     const Stats reader = timed(iterations, [&] { PatternFile::read(path, read); });
     const Stats streamReader = timed(iterations, [&] { read = streamRead(floorPath); });
-    const Stats writer = timed(iterations, [&] { PatternFile::write(path, entries); });
+    // A file that would not change is not written again: each run changes
+    // one flag, so that every run writes.
+    QList<PatternEntry> changed = entries;
+    changed[0].flag = changed[0].flag == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    int writes = 0;
+    const Stats writer = timed(iterations, [&] { PatternFile::write(path, ++writes % 2 ? changed : entries); });
     const Stats streamWriter = timed(iterations, [&] { streamWrite(floorPath, entries); });
     const Stats syncedWriter = timed(iterations, [&] { syncedWrite(syncedPath, entries); });
     row("reader", reader);

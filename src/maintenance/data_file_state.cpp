@@ -3,11 +3,16 @@
 #include "core/system/preferences_folder.h"
 #include "platform/message_boxes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-DataFileState::DataFileState(const QString &fileName)
+#include <cerrno>
+#include <sys/stat.h>
+
+DataFileState::DataFileState(const QString &fileName, Shown shown)
     : m_fileName(fileName)
+    , m_shown(shown)
 {
 }
 
@@ -19,7 +24,11 @@ QString DataFileState::path() const
 void DataFileState::removeUnusable() const
 {
     const QFileInfo file(path());
-    if (file.exists() && (!file.isFile() || !file.isReadable() || !file.isWritable()))
+    // A loop of links leads nowhere, yet it stands in the file's place.
+    struct stat status = {};
+    const bool loop =
+        file.isSymLink() && ::stat(QFile::encodeName(file.filePath()).constData(), &status) != 0 && errno == ELOOP;
+    if (loop || (file.exists() && (!file.isFile() || !file.isReadable() || !file.isWritable())))
         QFile::remove(file.filePath());
 }
 
@@ -29,15 +38,26 @@ void DataFileState::tellNotSaved()
     const QString noFolder = PreferencesFolder::reasonNotSaved(m_fileName);
     if (!noFolder.isEmpty())
         tell(QStringLiteral("The file %1 could not be saved. %2").arg(m_fileName, noFolder));
-    else
+    else if (QFileInfo(path()).isFile())
         tell(QStringLiteral("The file %1 could not be saved. The previous version is kept.").arg(m_fileName));
+    else
+        tell(QStringLiteral("The file %1 could not be saved in the folder %2.").arg(m_fileName, folder()));
 }
 
 void DataFileState::tellUnreadable()
 {
-    tell(QStringLiteral("The file %1 cannot be read. It is left as it is, and changes made in this window are not "
-                        "saved.")
-             .arg(m_fileName));
+    if (m_shown == Shown::InWindow)
+        tell(QStringLiteral("The file %1 cannot be read. It is left as it is, and changes made in this window are "
+                            "not saved.")
+                 .arg(m_fileName));
+    else
+        tell(QStringLiteral("The file %1 in the folder %2 cannot be read. It is left as it is.")
+                 .arg(m_fileName, folder()));
+}
+
+QString DataFileState::folder() const
+{
+    return QDir::toNativeSeparators(QFileInfo(path()).path());
 }
 
 void DataFileState::tell(const QString &text)

@@ -5,13 +5,17 @@
 #include <QList>
 #include <QString>
 
-// A maintenance window's data file while the window is open: where it is,
-// whether it could be read, and the operator told of a failure at most once
-// each time the window opens and closes. File is PatternFile or GamePaysFile.
+// A maintenance window's data file while the window is open, or while the
+// start-up pass reads and writes it unseen: where it is, whether it could be
+// read, and the operator told of a failure at most once each time. File is
+// PatternFile or GamePaysFile.
 class DataFileState
 {
 public:
-    explicit DataFileState(const QString &fileName);
+    // Whether a window shows the file's list; the notices speak of it.
+    enum class Shown { InWindow, Unseen };
+
+    explicit DataFileState(const QString &fileName, Shown shown = Shown::InWindow);
 
     QString path() const;
     // The file exists but could not be read: the window's list does not
@@ -57,13 +61,16 @@ public:
 
 private:
     // Removes the file when it is there but cannot be read or written over,
-    // or is not a regular file.
+    // or is not a regular file (a loop of links included).
     void removeUnusable() const;
     void tellNotSaved();
     void tellUnreadable();
     void tell(const QString &text);
+    // The preferences folder, as the notices name it.
+    QString folder() const;
 
     QString m_fileName;
+    Shown m_shown;
     bool m_unreadable = false;
     bool m_told = false;
 };

@@ -1,5 +1,5 @@
 #include "maintenance/game_pays_maintenance.h"
-#include "maintenance/list_receiver.h"
+#include "maintenance/maintained_list.h"
 
 #include "core/game/module1.h"
 #include "core/game/pay_amount.h"
@@ -10,17 +10,22 @@
 #include "platform/single_instance.h"
 
 // The list's columns: the check box, the amount, and hidden, the in-use
-// flag, which the hand-over and the file read. Every close sets each row's
-// flag from its box.
+// flag, which the hand-over and the file read.
 namespace {
-enum Column { CheckColumn = 0, AmountColumn = 1, FlagColumn = 2 };
-const QString InUse = QStringLiteral("1");
-const QString NotInUse = QStringLiteral("0");
-
-void setFlagFromBox(ListBox *list, int row)
+// What is the game-pays window's own in its list's life.
+struct GamePayRules
 {
-    list->setCell(row, FlagColumn, list->cellCheck(row, CheckColumn) ? InUse : NotInUse);
-}
+    // Every close sets each row's flag from its box.
+    static QString closedFlag(bool checked, const QString &)
+    {
+        return checked ? InUseFlag::InUse : InUseFlag::NotInUse;
+    }
+    static void transfer(const QList<GamePayEntry> &entries) { GamePaysMaintenance::TransferGamePays(entries); }
+    static void clearChoice(ListReceiver &receiver) { receiver.ClearPrizeChoice(); }
+};
+using GamePayList = MaintainedList<GamePaysFile, GamePayRules>;
+
+enum Column { CheckColumn = GamePayList::CheckColumn, AmountColumn = 1 };
 } // namespace
 
 GamePaysMaintenance::GamePaysMaintenance()
@@ -45,13 +50,7 @@ GamePaysMaintenance *GamePaysMaintenance::existing()
 
 void GamePaysMaintenance::openAndCloseUnseen()
 {
-    DataFileState file(GamePaysFile::FileName);
-    QList<GamePayEntry> entries = file.load<GamePaysFile>();
-    // The list would check exactly the rows in use, and a close sets every
-    // flag from its row's box.
-    for (GamePayEntry &e : entries)
-        e.flag = e.flag == InUse ? InUse : NotInUse;
-    handOverAndSave(file, entries);
+    GamePayList::openAndCloseUnseen();
 }
 
 void GamePaysMaintenance::Layout()
@@ -88,7 +87,7 @@ void GamePaysMaintenance::Wordwell_Open(ListBox *sender)
 
 void GamePaysMaintenance::Wordwell_CellAction(ListBox *sender, int row, int)
 {
-    setFlagFromBox(sender, row);
+    GamePayList::setFlagFromBox(sender, row);
     // The operator's next choice of a prize asks nothing.
     Module1::GamePaysLoadFlag = true;
 }
@@ -100,53 +99,18 @@ void GamePaysMaintenance::Event_Open()
 
 void GamePaysMaintenance::getGamePays()
 {
-    const QList<GamePayEntry> entries = m_file.load<GamePaysFile>();
-    QStringList amounts, flags;
-    QList<bool> checked;
-    amounts.reserve(entries.size());
-    flags.reserve(entries.size());
-    checked.reserve(entries.size());
-    for (const GamePayEntry &e : entries) {
-        amounts.append(e.amount);
-        flags.append(e.flag);
-        checked.append(e.flag == InUse);
-    }
-    Wordwell()->setRows({{}, amounts, flags}, checked);
+    GamePayList::fill(Wordwell(), m_file.load<GamePaysFile>());
     update();
-}
-
-QList<GamePayEntry> GamePaysMaintenance::listedGamePays() const
-{
-    const ListBox *list = Wordwell();
-    QList<GamePayEntry> entries;
-    entries.reserve(list->listCount());
-    for (int row = 0; row < list->listCount(); ++row)
-        entries.append({list->cell(row, FlagColumn), list->cell(row, AmountColumn)});
-    return entries;
 }
 
 void GamePaysMaintenance::TransferGamePays(const QList<GamePayEntry> &entries)
 {
-    QStringList inUse;
-    for (const GamePayEntry &e : entries)
-        if (e.flag == InUse)
-            inUse.append(e.amount);
+    const QStringList inUse = GamePayList::inUse(entries, [](const GamePayEntry &e) { return e.amount; });
     if (ListReceiver *receiver = ListReceiver::get())
         receiver->ReceiveGamePays(inUse);
 }
 
 void GamePaysMaintenance::Event_Close()
 {
-    ListBox *list = Wordwell();
-    for (int row = 0; row < list->listCount(); ++row)
-        setFlagFromBox(list, row);
-    handOverAndSave(m_file, listedGamePays());
-}
-
-void GamePaysMaintenance::handOverAndSave(DataFileState &file, const QList<GamePayEntry> &entries)
-{
-    TransferGamePays(entries);
-    file.save<GamePaysFile>(entries);
-    if (ListReceiver *receiver = ListReceiver::get())
-        receiver->ClearPrizeChoice();
+    GamePayList::close(Wordwell(), m_file);
 }

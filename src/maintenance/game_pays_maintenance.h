@@ -38,8 +38,6 @@ public:
     // Fills the list from the game-pays file, writing the default file first
     // when there is none.
     void getGamePays();
-    // The list's rows as the game-pays file holds them, in list order.
-    QList<GamePayEntry> listedGamePays() const;
     // Hands the amounts in use among these rows, in their order, to the main
     // window.
     static void TransferGamePays(const QList<GamePayEntry> &entries);
@@ -52,10 +50,6 @@ private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
-    // A close's work on the rows the list holds: the amounts in use handed
-    // to the main window, the rows written to the file (unless it could not
-    // be read), and no prize chosen there.
-    static void handOverAndSave(DataFileState &file, const QList<GamePayEntry> &entries);
 
     ListBox *m_Wordwell = nullptr;
     Label *m_StaticText1 = nullptr;

@@ -1,5 +1,5 @@
 #include "maintenance/maintenance.h"
-#include "maintenance/list_receiver.h"
+#include "maintenance/maintained_list.h"
 
 #include "core/game/count_text.h"
 #include "core/game/pattern_grid.h"
@@ -20,9 +20,24 @@
 // hand-over and the file read; a toggle, Replace, Insert and the close bring
 // it into step with the box.
 namespace {
-enum Column { CheckColumn = 0, NameColumn = 1, CodeColumn = 2, FlagColumn = 3 };
-const QString InUse = QStringLiteral("1");
-const QString NotInUse = QStringLiteral("0");
+// What is the pattern window's own in its list's life.
+struct PatternRules
+{
+    // A close makes a checked row in use; an unchecked one keeps its flag (a
+    // toggle has written "0"; another flag read from the file stays as it
+    // was).
+    static QString closedFlag(bool checked, const QString &flag) { return checked ? InUseFlag::InUse : flag; }
+    static void transfer(const QList<PatternEntry> &entries) { Maintenance::TransferPatterns(entries); }
+    static void clearChoice(ListReceiver &receiver) { receiver.ClearPatternChoice(); }
+};
+using PatternList = MaintainedList<PatternFile, PatternRules>;
+
+enum Column {
+    CheckColumn = PatternList::CheckColumn,
+    NameColumn = 1,
+    CodeColumn = 2,
+    FlagColumn = PatternList::FlagColumn
+};
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
 // Typed names are cut to this length.
@@ -32,7 +47,7 @@ qsizetype countInUse(const ListBox *list)
 {
     qsizetype n = 0;
     for (int row = 0; row < list->listCount(); ++row)
-        if (list->cell(row, FlagColumn) == InUse)
+        if (list->cell(row, FlagColumn) == InUseFlag::InUse)
             ++n;
     return n;
 }
@@ -60,10 +75,7 @@ Maintenance *Maintenance::existing()
 
 void Maintenance::openAndCloseUnseen()
 {
-    DataFileState file(PatternFile::FileName);
-    // The list would check exactly the rows in use, so a close at once
-    // leaves every flag as read.
-    handOverAndSave(file, file.load<PatternFile>());
+    PatternList::openAndCloseUnseen();
 }
 
 Rectangle *Maintenance::Spot(int index) const
@@ -87,32 +99,8 @@ void Maintenance::Event_Open()
 
 void Maintenance::getPatterns()
 {
-    const QList<PatternEntry> entries = m_file.load<PatternFile>();
-    QStringList names, codes, flags;
-    QList<bool> checked;
-    names.reserve(entries.size());
-    codes.reserve(entries.size());
-    flags.reserve(entries.size());
-    checked.reserve(entries.size());
-    // Another flag than "1" or "0" leaves the box clear and the flag as read.
-    for (const PatternEntry &e : entries) {
-        names.append(e.name);
-        codes.append(e.code);
-        flags.append(e.flag);
-        checked.append(e.flag == InUse);
-    }
-    Wordwell()->setRows({{}, names, codes, flags}, checked);
+    PatternList::fill(Wordwell(), m_file.load<PatternFile>());
     MakeACount();
-}
-
-QList<PatternEntry> Maintenance::listedPatterns() const
-{
-    const ListBox *list = Wordwell();
-    QList<PatternEntry> entries;
-    entries.reserve(list->listCount());
-    for (int row = 0; row < list->listCount(); ++row)
-        entries.append({list->cell(row, FlagColumn), list->cell(row, NameColumn), list->cell(row, CodeColumn)});
-    return entries;
 }
 
 void Maintenance::MakeACount()
@@ -124,38 +112,22 @@ void Maintenance::MakeACount()
 
 void Maintenance::TransferPatterns(const QList<PatternEntry> &entries)
 {
-    QList<std::pair<QString, QString>> inUse;
-    for (const PatternEntry &e : entries)
-        if (e.flag == InUse)
-            inUse.append({e.name, e.code});
+    const QList<std::pair<QString, QString>> inUse =
+        PatternList::inUse(entries, [](const PatternEntry &e) { return std::pair(e.name, e.code); });
     if (ListReceiver *receiver = ListReceiver::get())
         receiver->ReceivePatterns(inUse);
 }
 
 void Maintenance::Event_Close()
 {
-    // A checked row is in use; an unchecked one keeps its flag (a toggle has
-    // written "0"; another flag read from the file stays as it was).
-    ListBox *list = Wordwell();
-    for (int row = 0; row < list->listCount(); ++row)
-        if (list->cellCheck(row, CheckColumn))
-            list->setCell(row, FlagColumn, InUse);
-    handOverAndSave(m_file, listedPatterns());
-}
-
-void Maintenance::handOverAndSave(DataFileState &file, const QList<PatternEntry> &entries)
-{
-    TransferPatterns(entries);
-    file.save<PatternFile>(entries);
-    if (ListReceiver *receiver = ListReceiver::get())
-        receiver->ClearPatternChoice();
+    PatternList::close(Wordwell(), m_file);
 }
 
 // --- The list ---------------------------------------------------------------
 
 void Maintenance::Wordwell_CellAction(ListBox *sender, int row, int)
 {
-    sender->setCell(row, FlagColumn, sender->cellCheck(row, CheckColumn) ? InUse : NotInUse);
+    PatternList::setFlagFromBox(sender, row);
     NumCkPat()->setText(QString::number(countInUse(sender)));
     NumCkPat()->update();
 }
@@ -194,7 +166,7 @@ void Maintenance::storeGrid(int row)
 {
     ListBox *list = Wordwell();
     list->setCell(row, CodeColumn, gridCode());
-    list->setCell(row, FlagColumn, InUse);
+    list->setCell(row, FlagColumn, InUseFlag::InUse);
     list->setCellCheck(row, CheckColumn, true);
     ClearAll();
     ClearData();

@@ -89,8 +89,6 @@ public:
     // Fills the list from the pattern file, writing the default file first
     // when there is none; then shows the counts.
     void getPatterns();
-    // The list's rows as the pattern file holds them, in list order.
-    QList<PatternEntry> listedPatterns() const;
     // The number of patterns in use and of all patterns, with thousands commas.
     void MakeACount();
     // Hands the patterns in use among these rows, in their order, to the
@@ -121,10 +119,6 @@ private:
     void storeGrid(int row);
     // The selected row, or -1 after telling the operator to choose one.
     int chosenRow(const QString &whenNone);
-    // A close's work on the rows the list holds: the patterns in use handed
-    // to the main window, the rows written to the file (unless it could not
-    // be read), and no winning pattern chosen there.
-    static void handOverAndSave(DataFileState &file, const QList<PatternEntry> &entries);
 
     Label *m_StaticText7 = nullptr;
     ListBox *m_Wordwell = nullptr;

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 
 namespace {
-enum class Condition { Unreadable, ReadOnlyFolder, FullDisk, NoFolder, Fifo };
+enum class Condition { Unreadable, ReadOnlyFolder, FullDisk, NoFolder, Fifo, LinkLoop };
 
 const QByteArray Patterns("1\tRegular\t-00001-00010-00100-01000-10000\n0\tCorners\t-10001-00000-00000-00000-10001\n");
 const QByteArray Pays("1\t$5\n0\t$6\n");
@@ -21,6 +21,11 @@ QString notSaved(const char *file)
 }
 
 // "{folder}" stands for the preferences folder, known only once the test runs.
+QString notSavedNoPrevious(const char *file)
+{
+    return QStringLiteral("The file %1 could not be saved in the folder {folder}.").arg(QLatin1String(file));
+}
+
 QString noFolder(const char *file)
 {
     return QStringLiteral("The file %1 could not be saved. The folder {folder} cannot be created (Not a directory).")
@@ -40,6 +45,13 @@ QString unreadable(const char *file)
 {
     return QStringLiteral("The file %1 cannot be read. It is left as it is, and changes made in this window are not "
                           "saved.")
+        .arg(QLatin1String(file));
+}
+
+// At start-up no window is open.
+QString unreadableAtStart(const char *file)
+{
+    return QStringLiteral("The file %1 in the folder {folder} cannot be read. It is left as it is.")
         .arg(QLatin1String(file));
 }
 
@@ -94,37 +106,61 @@ private slots:
         QTest::addColumn<bool>("patterns");
         QTest::addColumn<Condition>("condition");
         QTest::addColumn<bool>("fileThere");
-        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("atStart");  // the notices on this file after start-up
+        QTest::addColumn<QStringList>("messages"); // and after the window's opening and close too
         QTest::addColumn<int>("entriesAtStart");
         QTest::addColumn<QString>("logged"); // a line the files log must hold, when given
 
-        const QStringList patternsUnreadable{unreadable("TVLPatternsSpec1.txt"), unreadable("TVLPatternsSpec1.txt")};
-        const QStringList patternsNotSaved{notSaved("TVLPatternsSpec1.txt"), notSaved("TVLPatternsSpec1.txt")};
-        const QStringList paysUnreadable{unreadable("TVLGamePays.txt"), unreadable("TVLGamePays.txt")};
-        const QStringList paysNotSaved{notSaved("TVLGamePays.txt"), notSaved("TVLGamePays.txt")};
-        const QStringList patternsNoFolder{noFolder("TVLPatternsSpec1.txt"), noFolder("TVLPatternsSpec1.txt")};
-        const QStringList paysNoFolder{noFolder("TVLGamePays.txt"), noFolder("TVLGamePays.txt")};
+        const auto both = [](QString (*atStart)(const char *), QString (*inWindow)(const char *), const char *file) {
+            return QStringList{atStart(file), inWindow(file)};
+        };
+        const char *patterns = "TVLPatternsSpec1.txt";
+        const char *pays = "TVLGamePays.txt";
+        const QStringList patternsUnreadable = both(unreadableAtStart, unreadable, patterns);
+        const QStringList patternsNotSaved = both(notSavedNoPrevious, notSavedNoPrevious, patterns);
+        const QStringList paysUnreadable = both(unreadableAtStart, unreadable, pays);
+        const QStringList paysNotSaved = both(notSavedNoPrevious, notSavedNoPrevious, pays);
+        const QStringList patternsNoFolder = both(noFolder, noFolder, patterns);
+        const QStringList paysNoFolder = both(noFolder, noFolder, pays);
+        const QStringList none;
         const QString noLine;
         // Entries in the main window's box after start-up: the built-in ones
-        // (3 patterns; "       0") and those in use.
-        QTest::newRow("patterns: unreadable file") << true << Condition::Unreadable << true << patternsUnreadable << 3 << noLine;
+        // (3 patterns; "       0") and those in use. Where the file exists,
+        // start-up would write it as it stands, so it writes nothing and has
+        // nothing to tell; the window's edit cannot be saved over it.
+        QTest::newRow("patterns: unreadable file")
+            << true << Condition::Unreadable << true << patternsUnreadable.mid(0, 1) << patternsUnreadable << 3 << noLine;
         QTest::newRow("patterns: read-only folder, no file")
-            << true << Condition::ReadOnlyFolder << false << patternsNotSaved << 112 << noLine;
-        QTest::newRow("patterns: read-only folder") << true << Condition::ReadOnlyFolder << true << patternsNotSaved << 4 << noLine;
-        QTest::newRow("patterns: full disk, no file") << true << Condition::FullDisk << false << patternsNotSaved << 112 << noLine;
-        QTest::newRow("patterns: full disk") << true << Condition::FullDisk << true << patternsNotSaved << 4 << noLine;
-        QTest::newRow("patterns: a FIFO") << true << Condition::Fifo << true << patternsUnreadable << 3 << noLine;
-        QTest::newRow("game pays: unreadable file") << false << Condition::Unreadable << true << paysUnreadable << 1 << noLine;
-        QTest::newRow("game pays: a FIFO") << false << Condition::Fifo << true << paysUnreadable << 1 << noLine;
+            << true << Condition::ReadOnlyFolder << false << patternsNotSaved.mid(0, 1) << patternsNotSaved << 112 << noLine;
+        QTest::newRow("patterns: read-only folder")
+            << true << Condition::ReadOnlyFolder << true << none << QStringList{notSaved(patterns)} << 4 << noLine;
+        QTest::newRow("patterns: full disk, no file")
+            << true << Condition::FullDisk << false << patternsNotSaved.mid(0, 1) << patternsNotSaved << 112 << noLine;
+        QTest::newRow("patterns: full disk")
+            << true << Condition::FullDisk << true << none << QStringList{notSaved(patterns)} << 4 << noLine;
+        QTest::newRow("patterns: a FIFO")
+            << true << Condition::Fifo << true << patternsUnreadable.mid(0, 1) << patternsUnreadable << 3 << noLine;
+        QTest::newRow("patterns: a loop of links")
+            << true << Condition::LinkLoop << true << patternsUnreadable.mid(0, 1) << patternsUnreadable << 3 << noLine;
+        QTest::newRow("game pays: unreadable file")
+            << false << Condition::Unreadable << true << paysUnreadable.mid(0, 1) << paysUnreadable << 1 << noLine;
+        QTest::newRow("game pays: a FIFO")
+            << false << Condition::Fifo << true << paysUnreadable.mid(0, 1) << paysUnreadable << 1 << noLine;
+        QTest::newRow("game pays: a loop of links")
+            << false << Condition::LinkLoop << true << paysUnreadable.mid(0, 1) << paysUnreadable << 1 << noLine;
         QTest::newRow("game pays: read-only folder, no file")
-            << false << Condition::ReadOnlyFolder << false << paysNotSaved << 39 << noLine;
-        QTest::newRow("game pays: full disk, no file") << false << Condition::FullDisk << false << paysNotSaved << 39 << noLine;
-        QTest::newRow("game pays: full disk") << false << Condition::FullDisk << true << paysNotSaved << 2 << noLine;
+            << false << Condition::ReadOnlyFolder << false << paysNotSaved.mid(0, 1) << paysNotSaved << 39 << noLine;
+        QTest::newRow("game pays: read-only folder")
+            << false << Condition::ReadOnlyFolder << true << none << QStringList{notSaved(pays)} << 2 << noLine;
+        QTest::newRow("game pays: full disk, no file")
+            << false << Condition::FullDisk << false << paysNotSaved.mid(0, 1) << paysNotSaved << 39 << noLine;
+        QTest::newRow("game pays: full disk")
+            << false << Condition::FullDisk << true << none << QStringList{notSaved(pays)} << 2 << noLine;
         QTest::newRow("patterns: no folder")
-            << true << Condition::NoFolder << false << patternsNoFolder << 112
+            << true << Condition::NoFolder << false << patternsNoFolder.mid(0, 1) << patternsNoFolder << 112
             << "Cannot save TVLPatternsSpec1.txt. The folder {folder} cannot be created (Not a directory).";
         QTest::newRow("game pays: no folder")
-            << false << Condition::NoFolder << false << paysNoFolder << 39
+            << false << Condition::NoFolder << false << paysNoFolder.mid(0, 1) << paysNoFolder << 39
             << "Cannot save TVLGamePays.txt. The folder {folder} cannot be created (Not a directory).";
         // clang-format on
     }
@@ -134,11 +170,13 @@ private slots:
         QFETCH(bool, patterns);
         QFETCH(Condition, condition);
         QFETCH(bool, fileThere);
+        QFETCH(QStringList, atStart);
         QFETCH(QStringList, messages);
         QFETCH(int, entriesAtStart);
         QFETCH(QString, logged);
-        for (QString &message : messages)
-            message.replace(QStringLiteral("{folder}"), f->folder());
+        for (QStringList *list : {&atStart, &messages})
+            for (QString &message : *list)
+                message.replace(QStringLiteral("{folder}"), f->folder());
         logged.replace(QStringLiteral("{folder}"), f->folder());
 
         const QString file = patterns ? f->patternsPath() : f->paysPath();
@@ -150,6 +188,8 @@ private slots:
         QFile::setPermissions(f->folder(), QFileDevice::Permissions(0x7777));
         if (condition == Condition::Fifo)
             QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else if (condition == Condition::LinkLoop)
+            QVERIFY(QFile::link(file, file));
         else if (fileThere)
             f->write(file, old);
         ChildConditions child{.timeLimit = 60};
@@ -173,6 +213,7 @@ private slots:
             QVERIFY(QFile(f->folder()).open(QIODevice::WriteOnly));
             break;
         case Condition::Fifo:
+        case Condition::LinkLoop:
             break;
         }
 
@@ -182,19 +223,19 @@ private slots:
                 qInstallMessageHandler(logFiles);
                 App::instance()->Event_Open();
                 Window1 *main = Window1::existing();
-                const int atStart = patterns ? main->ComboBox1()->listCount() : main->GameValue()->listCount();
-                if (atStart != entriesAtStart)
+                const int entries = patterns ? main->ComboBox1()->listCount() : main->GameValue()->listCount();
+                if (entries != entriesAtStart)
                     bad |= 1;
-                // Each window's message comes once: at the opening or at the
+                // Each pass's message comes once: at the opening or at the
                 // close. (The other file may have its own.)
                 const QString name = QFileInfo(file).fileName();
-                if (f->env.messages.shown.filter(name) != messages.mid(0, 1))
+                if (f->env.messages.shown.filter(name) != atStart)
                     bad |= 2;
                 if (patterns) {
                     App::instance()->_MaintenanceShowPatternMaintenance_Action();
                     insertPattern();
                     Maintenance::instance()->close();
-                    if (main->ComboBox1()->listCount() != atStart + 1)
+                    if (main->ComboBox1()->listCount() != entries + 1)
                         bad |= 4;
                 } else {
                     App::instance()->_MaintenanceShowGamePaysMaintenance_Action();
@@ -211,11 +252,12 @@ private slots:
         QFile::setPermissions(f->folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(failed, 0);
-        if (condition == Condition::Fifo) {
-            // Still the FIFO: nothing was written into it or in its place.
+        if (condition == Condition::Fifo || condition == Condition::LinkLoop) {
+            // Still the FIFO or the loop: nothing was written into it or in
+            // its place.
             struct stat status = {};
             QCOMPARE(lstat(QFile::encodeName(file).constData(), &status), 0);
-            QVERIFY(S_ISFIFO(status.st_mode));
+            QVERIFY(condition == Condition::Fifo ? S_ISFIFO(status.st_mode) : S_ISLNK(status.st_mode));
             return;
         }
         QCOMPARE(MaintenanceFixture::read(file), fileThere ? old : QByteArray("(missing)"));
@@ -225,12 +267,14 @@ private slots:
     }
 
     // The operator's own Use Default Patterns replaces a file that could not
-    // be read, or a FIFO in its place, and from then on the window saves again.
+    // be read, or a FIFO or a loop of links in its place, and from then on
+    // the window saves again.
     void useDefaultPatternsReplacesAnUnreadableFile_data()
     {
         QTest::addColumn<Condition>("condition");
         QTest::newRow("unreadable file") << Condition::Unreadable;
         QTest::newRow("a FIFO") << Condition::Fifo;
+        QTest::newRow("a loop of links") << Condition::LinkLoop;
     }
 
     void useDefaultPatternsReplacesAnUnreadableFile()
@@ -244,6 +288,8 @@ private slots:
             // One that anyone may read and write: only its kind counts.
             QCOMPARE(mkfifo(QFile::encodeName(f->patternsPath()).constData(), 0600), 0);
             QVERIFY(QFile::setPermissions(f->patternsPath(), QFileDevice::Permissions(0x6666)));
+        } else if (condition == Condition::LinkLoop) {
+            QVERIFY(QFile::link(f->patternsPath(), f->patternsPath()));
         } else {
             f->write(f->patternsPath(), Patterns);
             QFile::setPermissions(f->patternsPath(), QFileDevice::WriteOwner);

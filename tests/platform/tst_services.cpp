@@ -121,6 +121,16 @@ struct Voice
 };
 
 using State = SpeechEngine::State;
+
+// Every line of a text file.
+TextFile::ReadResult readAllLines(const QString &path, QStringList &lines)
+{
+    lines.clear();
+    return TextFile::readLines(path, [&lines](const QString &line) {
+        lines.append(line);
+        return true;
+    });
+}
 } // namespace
 
 Q_DECLARE_METATYPE(TextFile::ReadResult)
@@ -497,6 +507,14 @@ private slots:
             << QByteArray("1\t10\xEF\xBF\xA0\n1\t5\xC2\xA3\n1\t\xE2\x82\xAC" "1\n");
         QTest::newRow("a cut UTF-8 sequence") << QByteArray("a\xC3\nb") << QStringList{"a\u00C3", "b"}
                                               << QByteArray("a\xC3\x83\nb\n");
+        QTest::newRow("only a byte-order mark") << mark << QStringList{} << QByteArray();
+        // The reader takes the file in pieces of 64 KiB: a CR at the end of
+        // one and its LF at the start of the next are one line end, and a
+        // line may run over several pieces.
+        QTest::newRow("lines across the reader's pieces")
+            << QByteArray(65535, 'a') + "\r\n" + QByteArray(140000, 'b') + "\r" + mark
+            << QStringList{QString(65535, u'a'), QString(140000, u'b'), QStringLiteral("\uFEFF")}
+            << QByteArray(65535, 'a') + "\n" + QByteArray(140000, 'b') + "\n" + mark + "\n";
         QTest::newRow("a mark before a Latin-1 line")
             << mark + "Caf\xE9\n" << QStringList{"Caf\u00E9"} << QByteArray("Caf\xC3\xA9\n");
         // clang-format on
@@ -513,12 +531,12 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
         out.close();
         QStringList read;
-        QCOMPARE(TextFile::readLines(path, read), TextFile::ReadResult::Ok);
+        QCOMPARE(readAllLines(path, read), TextFile::ReadResult::Ok);
         QCOMPARE(read, lines);
         QVERIFY(TextFile::writeLines(path, read));
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(out.readAll(), written);
-        QCOMPARE(TextFile::readLines(path, read), TextFile::ReadResult::Ok);
+        QCOMPARE(readAllLines(path, read), TextFile::ReadResult::Ok);
         QCOMPARE(read, lines);
     }
 
@@ -545,6 +563,7 @@ private slots:
         QTest::newRow("a link to a FIFO") << "link to fifo" << TextFile::ReadResult::Unreadable << false;
         QTest::newRow("a socket") << "socket" << TextFile::ReadResult::Unreadable << false;
         QTest::newRow("a link to a device") << "link to device" << TextFile::ReadResult::Unreadable << false;
+        QTest::newRow("a loop of links") << "loop" << TextFile::ReadResult::Unreadable << false;
     }
 
     void whatStandsWhereAFileShouldBe()
@@ -572,7 +591,9 @@ private slots:
             std::copy(targetPath.begin(), targetPath.end(), address.sun_path);
             QCOMPARE(bind(socketHandle, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
         }
-        if (kind.startsWith(QLatin1String("link")))
+        if (kind == QLatin1String("loop"))
+            QVERIFY(QFile::link(path, path));
+        else if (kind.startsWith(QLatin1String("link")))
             QVERIFY(QFile::link(kind.endsWith(QLatin1String("device")) ? QStringLiteral("/dev/null") : target, path));
         else if (kind != QLatin1String("nothing"))
             QVERIFY(QFile::rename(target, path));
@@ -583,7 +604,7 @@ private slots:
         const int outcome = runInChild(
             [&] {
                 QStringList lines;
-                const TextFile::ReadResult result = TextFile::readLines(path, lines);
+                const TextFile::ReadResult result = readAllLines(path, lines);
                 const bool wrote = tryWrite && TextFile::writeLines(path, {QStringLiteral("new")});
                 return int(result) * 2 + int(wrote);
             },

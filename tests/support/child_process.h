@@ -9,15 +9,18 @@
 
 // Runs a piece of the program in a child process under conditions a test
 // cannot set for itself: a file-size limit that makes every write past it fail
-// as on a full disk (SIGXFSZ ignored), or without root's rights, so that file
-// permissions hold for it. A time limit ends a child that hangs, so that the
+// as on a full disk (SIGXFSZ ignored), a limit on the memory it may map, or
+// without root's rights, so that file permissions hold for it. A time limit ends a child that hangs, so that the
 // test fails instead. Returns the body's result, or -1 when the child did not
 // end normally.
 struct ChildConditions
 {
     long long fileSizeLimit = -1; // bytes; -1: no limit
-    bool withoutRoot = false;     // run as "nobody" when the test runs as root
-    unsigned timeLimit = 0;       // seconds; 0: no limit
+    // Bytes of address space; -1: no limit. Not applied under
+    // AddressSanitizer, whose shadow memory alone takes far more.
+    long long addressSpaceLimit = -1;
+    bool withoutRoot = false; // run as "nobody" when the test runs as root
+    unsigned timeLimit = 0;   // seconds; 0: no limit
 };
 
 inline int runInChild(const std::function<int()> &body, ChildConditions conditions = {})
@@ -31,6 +34,12 @@ inline int runInChild(const std::function<int()> &body, ChildConditions conditio
             const rlimit limit{rlim_t(conditions.fileSizeLimit), rlim_t(conditions.fileSizeLimit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
+#ifndef __SANITIZE_ADDRESS__
+        if (conditions.addressSpaceLimit >= 0) {
+            const rlimit limit{rlim_t(conditions.addressSpaceLimit), rlim_t(conditions.addressSpaceLimit)};
+            setrlimit(RLIMIT_AS, &limit);
+        }
+#endif
         if (conditions.withoutRoot && geteuid() == 0) {
             const passwd *nobody = getpwnam("nobody");
             if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)

@@ -126,7 +126,7 @@ const QList<PatternEntry> &PatternFile::defaults()
     static const QList<PatternEntry> entries = [] {
         QList<PatternEntry> list;
         for (const DefaultPattern &p : table)
-            list.append({QStringLiteral("1"), QString::fromLatin1(p.name), QString::fromLatin1(p.code)});
+            list.append({InUseFlag::InUse, QString::fromLatin1(p.name), QString::fromLatin1(p.code)});
         return list;
     }();
     return entries;

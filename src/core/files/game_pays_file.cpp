@@ -8,7 +8,7 @@ const QList<GamePayEntry> &GamePaysFile::defaults()
     // by 1, to 100 by 5 and to 250 by 25.
     static const QList<GamePayEntry> entries = [] {
         QList<GamePayEntry> list;
-        const QString one = QStringLiteral("1");
+        const QString &one = InUseFlag::InUse;
         for (int cents : {10, 25, 50, 75})
             list.append({one, QString::number(cents) + QChar(0xFFE0)});
         for (int dollars = 1; dollars <= 250; dollars += dollars < 10 ? 1 : dollars < 100 ? 5 : 25)

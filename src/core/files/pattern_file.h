@@ -1,8 +1,10 @@
 #pragma once
 
-#include "core/files/tabbed_lines.h"
+#include "core/files/tabbed_file.h"
 
 #include <QString>
+
+#include <array>
 
 // One stored winning pattern: its in-use flag ("1" offered in the main
 // window, "0" not; a file may hold any other text), its name and its code.
@@ -12,18 +14,13 @@ struct PatternEntry
     QString name;
     QString code;
 
-    static constexpr int FieldCount = 3;
-    static PatternEntry fromFields(const std::array<QStringView, FieldCount> &f)
-    {
-        return {TabbedLines::flag(f[0]), f[1].toString(), f[2].toString()};
-    }
-    // Adds its line in the file, without the line end.
-    void appendLine(QString &text) const
-    {
-        text.append(flag).append(QLatin1Char('\t')).append(name).append(QLatin1Char('\t')).append(code);
-    }
+    // The fields in the file's order.
+    static constexpr std::array<QString PatternEntry::*, 3> Fields{&PatternEntry::flag, &PatternEntry::name,
+                                                                   &PatternEntry::code};
     bool operator==(const PatternEntry &) const = default;
 };
+// Moved as bytes as a list grows: the reader does not know the count ahead.
+Q_DECLARE_TYPEINFO(PatternEntry, Q_RELOCATABLE_TYPE);
 
 // The pattern file in the preferences folder: a line per pattern, flag, tab,
 // name, tab, code; no header. Reading stops at the first empty line.

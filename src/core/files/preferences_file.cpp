@@ -70,18 +70,16 @@ QString written(const Preference &setting, bool soundChecked)
 }
 } // namespace
 
-void PreferencesFile::extractDirectives(const QStringList &lines, QList<directiveClass> &directives)
+bool PreferencesFile::extractDirective(const QString &line, QList<directiveClass> &directives)
 {
-    for (const QString &line : lines) {
-        if (line.startsWith(QLatin1Char('\'')))
-            continue;
-        if (!line.startsWith(QLatin1Char('#')))
-            return;
-        const qsizetype blank = line.indexOf(QLatin1Char(' '));
-        if (blank < 0)
-            continue;
+    if (line.startsWith(QLatin1Char('\'')))
+        return true;
+    if (!line.startsWith(QLatin1Char('#')))
+        return false;
+    const qsizetype blank = line.indexOf(QLatin1Char(' '));
+    if (blank >= 0)
         directives.append({line.mid(blank + 1), line.mid(1, blank - 1).toLower()});
-    }
+    return true;
 }
 
 void PreferencesFile::applyDefaults()
@@ -136,15 +134,15 @@ namespace prefModule {
 
 bool extractDirectives(const QString &path)
 {
-    QStringList lines;
-    const TextFile::ReadResult result = TextFile::readLines(path, lines);
-    fileWasUnreadable = result == TextFile::ReadResult::Unreadable;
     // Each reading starts a fresh list: entry 0 stays unused.
     gDirectives = QList<directiveClass>(1);
-    if (result != TextFile::ReadResult::Ok)
-        return false;
-    PreferencesFile::extractDirectives(lines, gDirectives);
-    return true;
+    const TextFile::ReadResult result = TextFile::readLines(
+        path, [](const QString &line) { return PreferencesFile::extractDirective(line, gDirectives); });
+    fileWasUnreadable = result == TextFile::ReadResult::Unreadable;
+    if (result == TextFile::ReadResult::Ok)
+        return true;
+    gDirectives = QList<directiveClass>(1);
+    return false;
 }
 
 void loadPrefs()

@@ -41,8 +41,9 @@ public:
     // which a directive's key is matched.
     static const std::array<Preference, 11> Settings;
 
-    // Appends the directives of the lines to `directives`.
-    static void extractDirectives(const QStringList &lines, QList<directiveClass> &directives);
+    // Appends the directive of one line, in the file's order, to
+    // `directives`; false when the line ends the reading.
+    static bool extractDirective(const QString &line, QList<directiveClass> &directives);
     // The eleven defaults into Module1.
     static void applyDefaults();
     // The recognised directives into Module1, over whatever it holds.

@@ -3,5 +3,5 @@ list(APPEND TARVELL_CORE_SOURCES
   ${_dir}/game_pays_file.cpp
   ${_dir}/pattern_file.cpp
   ${_dir}/preferences_file.cpp
-  ${_dir}/tabbed_lines.cpp
+  ${_dir}/in_use_flag.cpp
 )

@@ -1,10 +1,11 @@
 #include "core/system/text_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +15,25 @@ Q_LOGGING_CATEGORY(lcFiles, "tarvell.files")
 
 namespace {
 const QByteArray ByteOrderMark("\xEF\xBB\xBF");
+// How much is read at a time: the readers stop where their list ends, and
+// nothing past the piece that holds that point is read.
+constexpr qsizetype ChunkSize = 64 * 1024;
+
+enum class Kind { Missing, Regular, Other };
+
+// What stands at the path, symbolic links followed. A link that leads to
+// nothing is Missing (a write creates what it leads to); a loop of links, or
+// a path that cannot be looked at, is Other, like a folder or a FIFO. `error`
+// says why a path is not Regular when it is not Missing.
+Kind kindAt(const QString &path, int &error)
+{
+    struct stat status = {};
+    error = 0;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return S_ISREG(status.st_mode) ? Kind::Regular : Kind::Other;
+    error = errno;
+    return error == ENOENT || error == ENOTDIR ? Kind::Missing : Kind::Other;
+}
 
 // Opens a regular file for reading without waiting: should a FIFO or a device
 // take the file's place after the look at its type, the open still returns at
@@ -32,6 +52,22 @@ int openRegularFile(const QString &path)
     return fd;
 }
 
+// Reads the open file piece by piece, each piece handed to `take` until it
+// returns false. False when reading failed.
+bool readChunks(int fd, const std::function<bool(QByteArrayView)> &take)
+{
+    QByteArray chunk(ChunkSize, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk.data(), size_t(chunk.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0 || !take(QByteArrayView(chunk.constData(), n)))
+            return true;
+    }
+}
+
 QString decodeLine(QByteArrayView line)
 {
     // Typed in another encoding: every byte is kept as its Latin-1 character,
@@ -43,54 +79,126 @@ QString decodeLine(QByteArrayView line)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     return utf8(line);
 }
+
+// Cuts a file's bytes, as they come, into lines, and hands each one decoded
+// to the taker, until it wants no more. A line end is the same byte in UTF-8
+// and in Latin-1, and no UTF-8 sequence holds one: each line is found first,
+// then decoded.
+class LineCutter
+{
+public:
+    explicit LineCutter(const std::function<bool(const QString &)> &take)
+        : m_take(take)
+    {
+    }
+
+    // False once the taker wants no more lines.
+    bool feed(QByteArrayView bytes)
+    {
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const char c = bytes.at(i);
+            if (m_afterCr) {
+                m_afterCr = false;
+                if (c == '\n') {
+                    start = i + 1;
+                    continue;
+                }
+            }
+            if (c != '\n' && c != '\r')
+                continue;
+            if (!line(bytes.sliced(start, i - start)))
+                return false;
+            m_afterCr = c == '\r';
+            start = i + 1;
+        }
+        m_pending.append(bytes.sliced(start));
+        return true;
+    }
+
+    // The end of the file: a last line without a line end is handed on; a
+    // final line end adds no empty line.
+    void finish()
+    {
+        if (m_first && m_pending.startsWith(ByteOrderMark))
+            m_pending.remove(0, ByteOrderMark.size());
+        if (!m_pending.isEmpty())
+            line({});
+    }
+
+private:
+    // The line that ends with `tail`; its start may have come with earlier
+    // pieces. One byte-order mark at the start of the file is dropped.
+    bool line(QByteArrayView tail)
+    {
+        QByteArrayView bytes = tail;
+        if (!m_pending.isEmpty()) {
+            m_pending.append(tail);
+            bytes = m_pending;
+        }
+        if (m_first && bytes.startsWith(ByteOrderMark))
+            bytes = bytes.sliced(ByteOrderMark.size());
+        m_first = false;
+        const bool more = m_take(decodeLine(bytes));
+        m_pending.clear();
+        return more;
+    }
+
+    const std::function<bool(const QString &)> &m_take;
+    QByteArray m_pending; // the start of a line that the last piece did not end
+    bool m_afterCr = false;
+    bool m_first = true;
+};
+
+// Whether the regular file at the path holds exactly these bytes.
+bool holds(const QString &path, const QByteArray &bytes)
+{
+    const int fd = openRegularFile(path);
+    if (fd < 0)
+        return false;
+    struct stat status = {};
+    bool same = ::fstat(fd, &status) == 0 && status.st_size == bytes.size();
+    qsizetype at = 0;
+    if (same) {
+        const bool read = readChunks(fd, [&](QByteArrayView chunk) {
+            same = chunk.size() <= bytes.size() - at && chunk == QByteArrayView(bytes).sliced(at, chunk.size());
+            at += chunk.size();
+            return same;
+        });
+        same = read && same && at == bytes.size();
+    }
+    ::close(fd);
+    return same;
+}
 } // namespace
 
-TextFile::ReadResult TextFile::readLines(const QString &path, QStringList &lines)
+TextFile::ReadResult TextFile::readLines(const QString &path, const std::function<bool(const QString &)> &take)
 {
-    lines.clear();
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (path.isEmpty())
         return ReadResult::Missing;
     // Nothing but a regular file is opened at all: opening a FIFO waits for a
     // writer, and a device may never end.
-    if (!info.isFile())
+    int error = 0;
+    switch (kindAt(path, error)) {
+    case Kind::Missing:
+        return ReadResult::Missing;
+    case Kind::Other:
         return ReadResult::Unreadable;
+    case Kind::Regular:
+        break;
+    }
     const int fd = openRegularFile(path);
     if (fd < 0)
         return ReadResult::Unreadable;
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    LineCutter cutter(take);
+    bool more = true;
+    const bool read = readChunks(fd, [&](QByteArrayView chunk) { return more = cutter.feed(chunk); });
+    ::close(fd);
+    if (!read)
         return ReadResult::Unreadable;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return ReadResult::Unreadable;
-    lines = decodeLines(bytes);
+    if (more)
+        cutter.finish();
     return ReadResult::Ok;
-}
-
-QStringList TextFile::decodeLines(QByteArray bytes)
-{
-    if (bytes.startsWith(ByteOrderMark))
-        bytes.remove(0, ByteOrderMark.size());
-    // A line end is the same byte in UTF-8 and in Latin-1, and no UTF-8
-    // sequence holds one: the lines are found first, then each is decoded.
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = bytes.at(i);
-        if (c != '\n' && c != '\r')
-            continue;
-        lines.append(decodeLine(QByteArrayView(bytes).sliced(start, i - start)));
-        if (c == '\r' && i + 1 < size && bytes.at(i + 1) == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(decodeLine(QByteArrayView(bytes).sliced(start)));
-    return lines;
 }
 
 QByteArray TextFile::encodeText(const QString &text)
@@ -111,19 +219,25 @@ bool TextFile::writeText(const QString &path, const QString &text)
 {
     if (path.isEmpty())
         return false;
-    // A FIFO, a socket or a device where the file should be is left alone:
-    // the program never writes into one, nor replaces it.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        qCWarning(lcFiles, "Cannot write %s: it is not a regular file", qUtf8Printable(path));
+    // A FIFO, a socket, a device or a loop of links where the file should be
+    // is left alone: the program never writes into one, nor replaces it.
+    int error = 0;
+    const Kind kind = kindAt(path, error);
+    if (kind == Kind::Other) {
+        qCWarning(lcFiles, "Cannot write %s: %s", qUtf8Printable(path),
+                  error != 0 ? qUtf8Printable(qt_error_string(error)) : "it is not a regular file");
         return false;
     }
+    const QByteArray bytes = encodeText(text);
+    // A file that already holds these bytes is left as it is: nothing to
+    // write, and nothing to fail in a folder that cannot be written.
+    if (kind == Kind::Regular && holds(path, bytes))
+        return true;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(lcFiles, "Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
         return false;
     }
-    const QByteArray bytes = encodeText(text);
     // QSaveFile buffers what it is given: a full disk shows only when the
     // buffer goes out, so flush and look before the new file may replace the
     // old one. Any failure leaves the old file as it was.

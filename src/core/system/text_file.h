@@ -4,21 +4,26 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Line-based reading and atomic writing of the program's UTF-8 text files.
 class TextFile
 {
 public:
     enum class ReadResult { Ok, Missing, Unreadable };
 
-    // Reads every line of the file. Only a regular file is read (a symbolic
+    // Reads the file's lines in order, handing each one to `take` until it
+    // returns false; nothing past that line is read, so that time and memory
+    // follow what the reader wants. Only a regular file is read (a symbolic
     // link to one is followed): anything else in its place, a folder, a FIFO,
-    // a socket or a device, is Unreadable, and nothing waits on it.
-    static ReadResult readLines(const QString &path, QStringList &lines);
-
-    // The lines of a file's bytes. LF, CRLF and CR end a line; a final line
-    // end adds no empty line. One leading UTF-8 byte-order mark is dropped.
-    // Each line that is valid UTF-8 is read as UTF-8, any other as Latin-1.
-    static QStringList decodeLines(QByteArray bytes);
+    // a socket, a device or a loop of links, is Unreadable, and nothing waits
+    // on it. Unreadable too when reading fails part way, after the lines
+    // read until then were handed on.
+    //
+    // LF, CRLF and CR end a line; a final line end adds no empty line. One
+    // leading UTF-8 byte-order mark is dropped. Each line that is valid UTF-8
+    // is read as UTF-8, any other as Latin-1.
+    static ReadResult readLines(const QString &path, const std::function<bool(const QString &line)> &take);
 
     // The bytes writeText stores for a text that holds lines, each ended by
     // LF: the text in UTF-8. When the first line begins with a byte-order
@@ -27,7 +32,8 @@ public:
     static QByteArray encodeText(const QString &text);
 
     // Writes the lines through a temporary file that replaces the old one
-    // only when everything was written and flushed. False (logged under
+    // only when everything was written and flushed; a file that holds these
+    // bytes already is not written again. False (logged under
     // "tarvell.files") when anything failed, or when something other than a
     // regular file is in the way: the file is then exactly as it was before.
     static bool writeLines(const QString &path, const QStringList &lines);

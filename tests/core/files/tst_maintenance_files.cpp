@@ -2,6 +2,7 @@
 #include "core/files/pattern_file.h"
 #include "core/game/count_text.h"
 #include "core/game/pattern_grid.h"
+#include "support/child_process.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -109,6 +110,27 @@ private slots:
         QCOMPARE(bytesOf(p), writtenBack);
         QCOMPARE(PatternFile::read(p, read), TextFile::ReadResult::Ok);
         QCOMPARE(read, entries);
+    }
+
+    // Reading stops at the empty line that ends the list, and nothing after
+    // it is read: a file whose list is followed by gigabytes (here a sparse
+    // tail of zero bytes) costs the child no more memory than its list.
+    void readingStopsWhereTheListEnds()
+    {
+        const QString p = path("long tail.txt");
+        writeBytes(p, "1\tA\t-1\n0\tB\t-2\n\n");
+        QVERIFY(QFile::resize(p, 2LL << 30));
+        const int result = runInChild(
+            [&p] {
+                Patterns read;
+                return PatternFile::read(p, read) == TextFile::ReadResult::Ok
+                               && read == Patterns{pattern("1", "A", "-1"), pattern("0", "B", "-2")}
+                           ? 0
+                           : 1;
+            },
+            {.addressSpaceLimit = 1LL << 30, .timeLimit = 30});
+        QFile::remove(p);
+        QCOMPARE(result, 0);
     }
 
     void missingAndUnreadableFiles()

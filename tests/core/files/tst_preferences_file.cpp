@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // The preferences file as the operator's settings live in it between runs.
 class PreferencesFileTest : public QObject
 {
@@ -172,14 +174,15 @@ private slots:
     }
 
     // The child that reads and writes runs without root's rights, so the file
-    // is unreadable to it whoever runs the test; its folder stays writable,
-    // so only the rule keeps the file.
+    // is unreadable to it whoever runs the test; the file and its folder stay
+    // writable to it, so only the rule keeps the file.
     void anUnreadableFileIsNeverOverwritten()
     {
         writeFile("#NormalRate 10\n");
         QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
         QFile::setPermissions(folder(), QFileDevice::Permissions(0x7777));
-        QFile::setPermissions(path(), QFileDevice::WriteOwner);
+        QFile::setPermissions(path(), QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup
+                                          | QFileDevice::WriteOther);
         const int result = runInChild(
             [] {
                 prefModule::loadPrefs();
@@ -191,6 +194,62 @@ private slots:
         QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(result, 0);
         QCOMPARE(readFile(), QByteArray("#NormalRate 10\n"));
+    }
+
+    // A loop of symbolic links where the file should be is no file to read:
+    // the defaults stand, and the loop is neither written through nor
+    // replaced.
+    void aLoopOfLinksIsLeftAlone()
+    {
+        QDir(m_home.path()).mkpath(QStringLiteral("tarvell"));
+        QVERIFY(QFile::link(path(), path()));
+        prefModule::loadPrefs();
+        QCOMPARE(settings(), QLatin1String(Defaults));
+        const bool saved = prefModule::savePrefs(true);
+        const QFileInfo after(path());
+        QVERIFY(!saved);
+        QVERIFY(after.isSymLink());
+        QCOMPARE(after.symLinkTarget(), path());
+    }
+
+    // Saving what the file already holds writes nothing: the file stays the
+    // same file, and a folder that cannot be written is no failure then.
+    void aFileThatWouldNotChangeIsNotWrittenAgain()
+    {
+        prefModule::loadPrefs();
+        QVERIFY(prefModule::savePrefs(true));
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(path()).constData(), &before), 0);
+        QVERIFY(prefModule::savePrefs(true));
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(path()).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+
+        QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+        QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+        const int unchanged = runInChild([] { return prefModule::savePrefs(true) ? 0 : 1; }, {.withoutRoot = true});
+        const int changed = runInChild([] { return prefModule::savePrefs(false) ? 0 : 1; }, {.withoutRoot = true});
+        QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(unchanged, 0);
+        QCOMPARE(changed, 1);
+    }
+
+    // Reading stops where the settings end, and nothing after that point is
+    // read: a file whose settings are followed by gigabytes (here a sparse
+    // tail of zero bytes) costs the child no more memory than its settings.
+    void readingStopsWhereTheSettingsEnd()
+    {
+        writeFile("#NormalRate 30\n#CardNumber 7\n\n");
+        QVERIFY(QFile::resize(path(), 2LL << 30));
+        const int result = runInChild(
+            [] {
+                prefModule::loadPrefs();
+                return settings() == QLatin1String("30|7|0||0|0|||F|F|") ? 0 : 1;
+            },
+            {.addressSpaceLimit = 1LL << 30, .timeLimit = 30});
+        QFile::remove(path());
+        QCOMPARE(result, 0);
     }
 
     // A write that fails part way (a full disk) or cannot begin (a folder
