@@ -14,6 +14,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   poppler-utils
   pulseaudio pulseaudio-utils libpulse-dev
+  # What every desktop has: the suite must pass with the desktop's opener present.
+  xdg-utils
 )
 
 missing=()
