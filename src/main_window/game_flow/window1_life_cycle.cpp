@@ -53,8 +53,9 @@ void Window1::Event_Open()
         MyManual()->setValue(true);
     ClickMode()->setValue(Module1::ModeIsClick);
 
-    if (!GameFacts::fontColor(Module1::FontColor))
-        Module1::FontColor = QLatin1String(GameFacts::FontColors.front().name);
+    // Blue and Green keep their spelling; any other colour is Black, spelled so.
+    if (!sameText(Module1::FontColor, "Blue") && !sameText(Module1::FontColor, "Green"))
+        Module1::FontColor = QStringLiteral("Black");
     MenuBar1::instance()->checkFontColor(Module1::FontColor);
     UpdateFont();
 

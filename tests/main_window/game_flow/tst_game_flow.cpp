@@ -437,6 +437,26 @@ private slots:
         QCOMPARE(w->defaultButton(), w->PauseContinue());
     }
 
+    // A rate the slider cannot hold (a hand-edited preferences file): the
+    // mode handlers show the stored rate; the slider and the period keep to
+    // what the slider holds.
+    void modeHandlersShowTheStoredRate()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        w->Slider1()->setValue(100);
+        Module1::SpeedyRate = 150;
+        w->Speedy()->setValue(true);
+        QCOMPARE(w->Speed()->text(), QStringLiteral("100")); // the Speedy box shows the slider's value
+        w->MyManual()->setValue(true);
+        QCOMPARE(w->Speed()->text(), QStringLiteral("150"));
+        QCOMPARE(w->Slider1()->value(), 100);
+        w->MyAuto()->setValue(true);
+        QCOMPARE(w->Speed()->text(), QStringLiteral("150"));
+        QCOMPARE(w->Timer1()->period(), 3000);
+        QCOMPARE(Module1::SpeedyRate, 150);
+    }
+
     // The situations of a game: the mode buttons are enabled exactly when
     // their group box is, and a click on the other mode's button reaches its
     // handler only then.
