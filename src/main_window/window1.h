@@ -253,6 +253,9 @@ protected:
     void Event_Restore() override;
     // Arms the growth to full screen the first time the window is shown.
     void showEvent(QShowEvent *event) override;
+    // Sends the focus to Dummy when a game situation hides or disables the
+    // control that has it.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // main_window/form/

@@ -84,6 +84,21 @@ void Window1::showEvent(QShowEvent *event)
     }
 }
 
+bool Window1::focusNextPrevChild(bool next)
+{
+    // Qt hands the focus of a control that is hidden or disabled to the next
+    // control in the chain, which may be a drop-down with its text selected
+    // or the speed slider: a stray key would then change what the players
+    // see. It goes to the focus sink instead. Tab and Shift+Tab from a
+    // usable control go round as usual.
+    const QWidget *focus = focusWidget();
+    if (focus && focus != Dummy() && (!focus->isVisible() || !focus->isEnabled())) {
+        Dummy()->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return Window::focusNextPrevChild(next);
+}
+
 QRect Window1::bloomArea(const QRect &available, const QRect &frame, const QRect &content)
 {
     return available.adjusted(content.left() - frame.left(), content.top() - frame.top(),
