@@ -122,7 +122,6 @@ void App::Event_Open()
     Window1::instance()->show();
     GamePaysMaintenance::openAndCloseUnseen();
     HotKeyModule::SetUp();
-    Window1::instance()->show();
 }
 
 void App::_ApplicationAddMenuHandlers()
