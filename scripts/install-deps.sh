@@ -16,6 +16,8 @@ packages=(
   poppler-utils
   valgrind
   pulseaudio pulseaudio-utils libpulse-dev
+  # What every desktop has: the suite must pass with the desktop's opener present.
+  xdg-utils
 )
 
 missing=()

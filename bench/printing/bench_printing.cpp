@@ -39,7 +39,7 @@ public:
         : m_path(std::move(path))
     {
     }
-    std::unique_ptr<QPrinter> choosePrinter() override { return pdfPrinter(m_path); }
+    std::unique_ptr<QPrinter> choosePrinter(const QString &) override { return pdfPrinter(m_path); }
 
 private:
     QString m_path;

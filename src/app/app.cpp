@@ -29,7 +29,7 @@ QIcon programIcon()
     QIcon icon;
     for (const IconPixels::Image &image : IconPixels::Images)
         icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(image.argb), image.size, image.size,
-                                                 image.size * 4, QImage::Format_ARGB32_Premultiplied)));
+                                                 qsizetype(image.size) * 4, QImage::Format_ARGB32_Premultiplied)));
     return icon;
 }
 } // namespace
@@ -122,7 +122,6 @@ void App::Event_Open()
     Window1::instance()->show();
     GamePaysMaintenance::openAndCloseUnseen();
     HotKeyModule::SetUp();
-    Window1::instance()->show();
 }
 
 void App::_ApplicationAddMenuHandlers()

@@ -13,7 +13,7 @@ public:
 
     static App *instance();
 
-    // The stored printer set-up; nothing sets it yet.
+    // The stored printer set-up; no command sets or reads it.
     QString PageSetup;
 
     // Version facts, from the build.

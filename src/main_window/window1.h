@@ -253,6 +253,9 @@ protected:
     void Event_Restore() override;
     // Arms the growth to full screen the first time the window is shown.
     void showEvent(QShowEvent *event) override;
+    // Sends the focus to Dummy when a game situation hides or disables the
+    // control that has it.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // main_window/form/
@@ -395,9 +398,12 @@ private:
     // in click mode, its ready state as Initialize leaves it.
     void showClickModeReadyAgain();
 
-    // The speed slider and its read-out to the stored rate of the kind of
-    // game (Speedy or normal); with the period, the calling timer's too.
-    void showRate(bool setPeriod);
+    // The speed slider to the stored rate of the kind of game (Speedy or
+    // normal), and its read-out to the slider's value or to the stored rate
+    // (which may be one the slider cannot hold); with the period, the calling
+    // timer's too.
+    enum class RateReadOut { SliderValue, StoredRate };
+    void showRate(bool setPeriod, RateReadOut readOut = RateReadOut::SliderValue);
     void patternBoxChanged();
     void patternBoxTextChanged();
     // The selection of a pattern box set from code, to its first item "(None)".
@@ -414,8 +420,6 @@ private:
     // session buttons back as before, its key given back.
     void endCallBack();
 
-    // Set while WildNum_Action puts the box back after a No.
-    bool m_restoringWildNum = false;
     bool m_bloomArmed = false;
     ApplicationShortcut *m_stopCallBackShortcut = nullptr;
     ApplicationShortcut *m_stopZippyShortcut = nullptr;

@@ -6,7 +6,8 @@
 // A straight line between two points of its parent, (x1, y1) and (x2, y2).
 // Its Left and Top are the first point: moving them leaves the second point
 // where it is. The widget covers the line's bounding box and lets clicks fall
-// through to the control beneath.
+// through to the control beneath. No window has one: it is the resize
+// engine's Line kind.
 class Line : public QWidget
 {
     Q_OBJECT

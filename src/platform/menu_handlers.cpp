@@ -81,11 +81,6 @@ bool MenuHandlers::dispatch(const QString &name)
     return (*it)();
 }
 
-bool MenuHandlers::hasApplicationHandler(const QString &name)
-{
-    return applicationHandlers().contains(name);
-}
-
 void MenuHandlers::clear()
 {
     applicationHandlers().clear();

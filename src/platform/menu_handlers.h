@@ -16,6 +16,5 @@ public:
     static void addWindowHandler(QWidget *window, const QString &name, Handler handler);
     // Runs the handler of that name; false when none is bound.
     static bool dispatch(const QString &name);
-    static bool hasApplicationHandler(const QString &name);
     static void clear();
 };

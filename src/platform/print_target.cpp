@@ -9,9 +9,10 @@ namespace {
 class SystemPrintTarget : public PrintTarget
 {
 public:
-    std::unique_ptr<QPrinter> choosePrinter() override
+    std::unique_ptr<QPrinter> choosePrinter(const QString &documentName) override
     {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setDocName(documentName);
         printer->setPageOrientation(QPageLayout::Portrait);
         QPrintDialog dialog(printer.get(), nullptr);
         if (dialog.exec() != QDialog::Accepted)

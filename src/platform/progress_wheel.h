@@ -4,7 +4,7 @@
 #include <QWidget>
 
 // A small spinning wheel that shows the program is busy. It turns while it is
-// shown.
+// shown. No window has one: it is the resize engine's ProgressWheel kind.
 class ProgressWheel : public QWidget
 {
     Q_OBJECT

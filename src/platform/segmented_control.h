@@ -5,7 +5,8 @@
 
 // A row of adjoining segments, each with a caption and its own width; one
 // segment at a time is selected. sizeToFit() makes the control as wide as
-// its segments.
+// its segments. No window has one: it is the resize engine's SegmentedControl
+// kind.
 class SegmentedControl : public QWidget
 {
     Q_OBJECT

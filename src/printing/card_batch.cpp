@@ -10,9 +10,18 @@
 
 #include <QPrinter>
 
+QString CardBatch::documentName()
+{
+    const int first = CardNumbers::firstOfSheet(Module1::CardNumber);
+    int lastSheet = first;
+    for (int sheet = 2; sheet <= Module1::BatchSize; ++sheet)
+        lastSheet = CardNumbers::afterSheet(lastSheet);
+    return QStringLiteral("Bingo cards %1 to %2").arg(CardNumbers::text(first), CardNumbers::text(lastSheet + 3));
+}
+
 void CardBatch::print()
 {
-    const std::unique_ptr<QPrinter> printer = PrintTarget::instance().choosePrinter();
+    const std::unique_ptr<QPrinter> printer = PrintTarget::instance().choosePrinter(documentName());
     if (!printer || Module1::BatchSize < 1)
         return;
     PrintPage page(printer.get());

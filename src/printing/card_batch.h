@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // A batch of bingo cards, four to a sheet.
 class CardBatch
 {
@@ -10,4 +12,7 @@ public:
     // below 1 begins no job, so no blank page comes out. A failed job is told
     // to the operator.
     static void print();
+
+    // The job's name: the numbers of the batch's first and last cards.
+    static QString documentName();
 };

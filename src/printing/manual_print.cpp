@@ -62,7 +62,7 @@ void ManualPrint::printNow()
 
 void ManualPrint::print(const QString &dateText)
 {
-    const std::unique_ptr<QPrinter> printer = PrintTarget::instance().choosePrinter();
+    const std::unique_ptr<QPrinter> printer = PrintTarget::instance().choosePrinter(QStringLiteral("Tarvell Manual"));
     const bool printed = !printer || printPages(printer.get(), dateText);
     if (Help *help = Help::existing())
         help->close();

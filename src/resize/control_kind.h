@@ -5,7 +5,9 @@ class QWidget;
 // The kinds of control the resize engine knows, each with its own rescale
 // treatment, and the Qt widgets that stand for them. A control is classified
 // once, when the design is captured; the first kind in this order that fits
-// it decides.
+// it decides. The main window has only rectangles, push buttons, sliders, a
+// group box, canvases, labels, check boxes, radio buttons, drop-downs and
+// lists; the other kinds are kept for any window that has them.
 enum class ControlKind {
     Rectangle,        // the kit's Rectangle
     TabPanel,         // QTabWidget

@@ -54,7 +54,8 @@ public:
     // leaves one trailing pass that runs as soon as the throttle allows, by
     // running the window's resize handling again. No pass runs inside another.
     void SizAll(bool allNoContent = false, bool allKeepRatios = false);
-    // Widens the window from 100 pixels to its design width on a 17 ms
+    // The curtain (no window of the program opens or closes with it):
+    // widens the window from 100 pixels to its design width on a 17 ms
     // timer; no pass runs meanwhile. steps 0 means 30.
     void CurtainOpen(int steps = 0);
     // Narrows the window in equal steps on the same timer and then closes

@@ -144,12 +144,41 @@ private slots:
         QCOMPARE(w->StaticText12()->textColor(), QColor(0, 0, 0)); // captions stay black
     }
 
-    void anUnknownFontColourBecomesBlack()
+    // Blue and Green are known in any case and kept as spelled; every other
+    // colour, black in another case too, becomes "Black" and is saved so.
+    void theSavedFontColourIsNormalised_data()
     {
-        writePrefs("#FontColor Purple\n");
-        Window1::instance();
-        QCOMPARE(Module1::FontColor, QStringLiteral("Black"));
-        QCOMPARE(checkedItems(), (QStringList{"FontColorBlack"})); // no batch size, so no batch mark
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("unknown") << "Purple"
+                                 << "Black"
+                                 << "FontColorBlack";
+        QTest::newRow("black in lower case") << "black"
+                                             << "Black"
+                                             << "FontColorBlack";
+        QTest::newRow("none") << ""
+                              << "Black"
+                              << "FontColorBlack";
+        QTest::newRow("blue in lower case") << "blue"
+                                            << "blue"
+                                            << "FontColorBlue";
+        QTest::newRow("green in capitals") << "GREEN"
+                                           << "GREEN"
+                                           << "FontColorGreen";
+    }
+
+    void theSavedFontColourIsNormalised()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, kept);
+        QFETCH(QString, checked);
+        writePrefs("#FontColor " + stored.toUtf8() + "\n");
+        Window1 *w = Window1::instance();
+        QCOMPARE(Module1::FontColor, kept);
+        QCOMPARE(checkedItems(), QStringList{checked}); // no batch size, so no batch mark
+        w->close();
+        QVERIFY(readPrefs().endsWith("#FontColor " + kept.toUtf8() + "\n"));
     }
 
     // A file that gives only some keys, or values out of the controls'

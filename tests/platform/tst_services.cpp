@@ -752,7 +752,10 @@ private slots:
         }
         const QByteArray path = qgetenv("PATH");
         const QByteArray browser = qgetenv("BROWSER");
-        qputenv("PATH", QFile::encodeName(bin.path()) + ":/bin:/usr/bin");
+        // Only the test's own folder: whatever opener or browser the machine
+        // has is never found (the script names its shell by its full path and
+        // uses the shell's own commands only).
+        qputenv("PATH", QFile::encodeName(bin.path()));
         qunsetenv("BROWSER");
         qunsetenv("DEFAULT_BROWSER");
         ScriptedMessageBoxes boxes;

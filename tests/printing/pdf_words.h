@@ -45,6 +45,18 @@ inline PdfPages readPdfWords(const QString &path)
     return pages;
 }
 
+// The title a PDF file gives itself (its job's name), as poppler's pdfinfo
+// reads it back.
+inline QString readPdfTitle(const QString &path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdfinfo"), {path});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return {};
+    static const QRegularExpression title(QStringLiteral(R"(^Title:\s*(.*)$)"), QRegularExpression::MultilineOption);
+    return title.match(QString::fromUtf8(tool.readAllStandardOutput())).captured(1).trimmed();
+}
+
 // The widths of the lines drawn on the first page of a PDF file, in points,
 // as poppler's pdftocairo reads them back; a line the printer draws as thin
 // as it can (a filled outline, no stroke) counts as 0.

@@ -186,6 +186,9 @@ private slots:
         }
         QCOMPARE(Module1::CardNumber, 21);
         QVERIFY(m_env->messages.shown.isEmpty());
+        // The job is named by its first and last cards.
+        QCOMPARE(m_env->printer.documentNames, QStringList{"Bingo cards 1 to 20"});
+        QCOMPARE(readPdfTitle(m_env->printer.outputPath), QStringLiteral("Bingo cards 1 to 20"));
     }
 
     // The cards come out with the numbers of the sheet's twenty shuffles, each
@@ -227,6 +230,7 @@ private slots:
         QCOMPARE(cards[3].cells[2][2].value(1).text, QStringLiteral("2147483647"));
         QCOMPARE(cards[0].cells[2][2].value(1).text, QStringLiteral("2147483644"));
         QCOMPARE(Module1::CardNumber, 1);
+        QCOMPARE(m_env->printer.documentNames, QStringList{"Bingo cards 2147483640 to 2147483647"});
     }
 
     void nothingIsPrinted_data()

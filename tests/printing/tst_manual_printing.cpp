@@ -100,6 +100,9 @@ private slots:
         // The whole manual, down to its last sentence on the last page.
         splitPage(pages.last(), footer, body);
         QCOMPARE(body.last().text, QStringLiteral("software."));
+        // The job is named as the program's manual.
+        QCOMPARE(m_env->printer.documentNames, QStringList{"Tarvell Manual"});
+        QCOMPARE(readPdfTitle(m_env->printer.outputPath), QStringLiteral("Tarvell Manual"));
     }
 
     // From the Help window's own menu, with the operator's edits; the window

@@ -4,6 +4,7 @@
 
 #include <QMarginsF>
 #include <QPrinter>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -20,15 +21,17 @@ public:
     PdfPrintTarget() { PrintTarget::setInstance(this); }
     ~PdfPrintTarget() override { PrintTarget::setInstance(nullptr); }
 
-    std::unique_ptr<QPrinter> choosePrinter() override
+    std::unique_ptr<QPrinter> choosePrinter(const QString &documentName) override
     {
         ++dialogs;
+        documentNames.append(documentName);
         if (cancel)
             return nullptr;
         std::unique_ptr<QPrinter> printer =
             makePrinter ? makePrinter() : std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(outputPath);
+        printer->setDocName(documentName);
         printer->setPageSize(QPageSize(QPageSize::Letter));
         printer->setPageOrientation(QPageLayout::Portrait);
         printer->setPageMargins(margins, QPageLayout::Point);
@@ -40,6 +43,7 @@ public:
     QMarginsF margins{18, 27, 18, 27};
     bool cancel = false;
     int dialogs = 0;
+    QStringList documentNames; // the name of each job asked for, in order
     // Makes the printer, when a test needs one of its own (one that fails, say).
     std::function<std::unique_ptr<QPrinter>()> makePrinter;
 };

@@ -52,6 +52,7 @@ void Window1::ruleOutParityGames()
     OddNumbers()->setEnabled(false);
 }
 
+// No handler calls these two; the parity boxes build their decks themselves.
 // The deck of the odd game (the even board indexes)...
 void Window1::InitEven()
 {

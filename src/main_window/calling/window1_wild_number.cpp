@@ -26,27 +26,24 @@ void Window1::chooseWildNumber(int boardIndex)
 
 void Window1::WildNum_Action(CheckBox *)
 {
-    // Putting the box back after a No runs this handler again; that run does
-    // nothing, so a No ends the questions.
-    if (m_restoringWildNum)
-        return;
-    const auto putBack = [this](bool value) {
-        m_restoringWildNum = true;
-        WildNum()->setValue(value);
-        m_restoringWildNum = false;
-    };
-    const bool checked = WildNum()->value();
-
-    if (checked && (ClickMode()->value() || Module1::WildNumber == 0)) {
-        if (!MessageBoxes::instance().askYesNo(TurnOnQuestion, false))
-            putBack(false);
+    // Each question's No puts the box back from code, which runs this handler
+    // again for the box as it then stands. In click mode the two questions
+    // follow each other until one of them gets a Yes.
+    if (WildNum()->value() && ClickMode()->value()) {
+        if (MessageBoxes::instance().askYesNo(TurnOnQuestion, false))
+            return;
+        WildNum()->setValue(false);
+    }
+    if (WildNum()->value()) {
+        if (Module1::WildNumber == 0 && !MessageBoxes::instance().askYesNo(TurnOnQuestion, false))
+            WildNum()->setValue(false);
         return;
     }
-    if (checked || Module1::WildNumber == 0)
+    if (Module1::WildNumber == 0)
         return;
 
     if (!MessageBoxes::instance().askYesNo(TurnOffQuestion, false)) {
-        putBack(true);
+        WildNum()->setValue(true);
         return;
     }
     if (StartGame()->isEnabled()) {

@@ -53,8 +53,9 @@ void Window1::Event_Open()
         MyManual()->setValue(true);
     ClickMode()->setValue(Module1::ModeIsClick);
 
-    if (!GameFacts::fontColor(Module1::FontColor))
-        Module1::FontColor = QLatin1String(GameFacts::FontColors.front().name);
+    // Blue and Green keep their spelling; any other colour is Black, spelled so.
+    if (!sameText(Module1::FontColor, "Blue") && !sameText(Module1::FontColor, "Green"))
+        Module1::FontColor = QStringLiteral("Black");
     MenuBar1::instance()->checkFontColor(Module1::FontColor);
     UpdateFont();
 
@@ -81,6 +82,21 @@ void Window1::showEvent(QShowEvent *event)
         m_bloomArmed = true;
         BloomTimer()->setMode(Timer::Single);
     }
+}
+
+bool Window1::focusNextPrevChild(bool next)
+{
+    // Qt hands the focus of a control that is hidden or disabled to the next
+    // control in the chain, which may be a drop-down with its text selected
+    // or the speed slider: a stray key would then change what the players
+    // see. It goes to the focus sink instead. Tab and Shift+Tab from a
+    // usable control go round as usual.
+    const QWidget *focus = focusWidget();
+    if (focus && focus != Dummy() && (!focus->isVisible() || !focus->isEnabled())) {
+        Dummy()->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return Window::focusNextPrevChild(next);
 }
 
 QRect Window1::bloomArea(const QRect &available, const QRect &frame, const QRect &content)

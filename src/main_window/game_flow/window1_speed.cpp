@@ -22,12 +22,14 @@ bool Window1::isManual()
     return Module1::Mode.compare(QLatin1String("Manual"), Qt::CaseInsensitive) == 0;
 }
 
-void Window1::showRate(bool setPeriod)
+void Window1::showRate(bool setPeriod, RateReadOut readOut)
 {
     const bool speedy = Speedy()->value();
-    // Runs Slider1_ValueChanged when the value changes.
-    Slider1()->setValue(speedy ? Module1::SpeedyRate : Module1::NormalRate);
-    Speed()->setText(QString::number(Slider1()->value()));
+    const int &stored = speedy ? Module1::SpeedyRate : Module1::NormalRate;
+    // Runs Slider1_ValueChanged when the value changes, which stores what the
+    // slider now holds; a rate the slider cannot hold stays stored otherwise.
+    Slider1()->setValue(stored);
+    Speed()->setText(QString::number(readOut == RateReadOut::StoredRate ? stored : Slider1()->value()));
     if (setPeriod)
         Timer1()->setPeriod(CallingRate::period(Slider1()->value(), speedy));
 }
@@ -54,7 +56,7 @@ void Window1::MyManual_Action(RadioButton *)
     PauseContinue()->setDefaultButton(false);
     Slider1()->setEnabled(false);
     Speed()->setEnabled(false);
-    showRate(false);
+    showRate(false, RateReadOut::StoredRate);
 }
 
 void Window1::MyAuto_Action(RadioButton *)
@@ -73,5 +75,5 @@ void Window1::MyAuto_Action(RadioButton *)
     // During an armed set-up the slider stays disabled.
     if (!Bonanza()->value())
         Slider1()->setEnabled(true);
-    showRate(true);
+    showRate(true, RateReadOut::StoredRate);
 }

@@ -193,27 +193,47 @@ private slots:
         QVERIFY(!w->WildNum()->isEnabled());
     }
 
-    // In click mode a No to the turn-off question ends the questions: the box
-    // is back as it was and no turn-on question follows.
-    void wildNumberQuestionsInClickModeEndAtANo()
+    // In click mode a No to either question is followed by the other one,
+    // until one of them gets a Yes; outside click mode a No ends them.
+    void wildNumberQuestionsInClickMode_data()
     {
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("turnedOff");
+        QTest::newRow("No, then Yes to turning it on")
+            << QList<bool>{false, true} << QStringList{TurnOff, TurnOn} << false;
+        QTest::newRow("No twice, then Yes to turning it off")
+            << QList<bool>{false, false, true} << QStringList{TurnOff, TurnOn, TurnOff} << true;
+        QTest::newRow("No three times, then Yes to turning it on")
+            << QList<bool>{false, false, false, true} << QStringList{TurnOff, TurnOn, TurnOff, TurnOn} << false;
+    }
+
+    void wildNumberQuestionsInClickMode()
+    {
+        QFETCH(QList<bool>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, turnedOff);
         Caller c;
         Window1 *w = c.w;
         const int wild = drawWildNumber(c);
         w->ClickMode()->setValue(true);
         c.env.messages.shown.clear();
+        for (bool yes : answers)
+            c.answer({yes});
         w->WildNum()->setValue(false);
-        QCOMPARE(c.questions(), QStringList{TurnOff});
-        QVERIFY(w->WildNum()->value());
-        QCOMPARE(Module1::WildNumber, wild);
+        QCOMPARE(c.questions(), asked);
+        QCOMPARE(w->WildNum()->value(), !turnedOff);
+        QCOMPARE(Module1::WildNumber, turnedOff ? 0 : wild);
+        QCOMPARE(Module1::WildNumberLatch, turnedOff);
 
-        // Checking the box in click mode asks the turn-on question once.
-        c.answer({true});
-        w->WildNum()->setValue(false);
-        c.env.messages.shown.clear();
-        w->WildNum()->setValue(true);
-        QCOMPARE(c.questions(), QStringList{TurnOn});
-        QVERIFY(!w->WildNum()->value());
+        // Checking the latched box in click mode asks the turn-on question
+        // once; its No leaves the box unchecked.
+        if (turnedOff) {
+            c.env.messages.shown.clear();
+            w->WildNum()->setValue(true);
+            QCOMPARE(c.questions(), QStringList{TurnOn});
+            QVERIFY(!w->WildNum()->value());
+        }
     }
 
     // The Even or Odd box left checked over the wild number's switching off

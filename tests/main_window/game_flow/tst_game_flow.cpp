@@ -437,6 +437,68 @@ private slots:
         QCOMPARE(w->defaultButton(), w->PauseContinue());
     }
 
+    // A rate the slider cannot hold (a hand-edited preferences file): the
+    // mode handlers show the stored rate; the slider and the period keep to
+    // what the slider holds.
+    void modeHandlersShowTheStoredRate()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        w->Slider1()->setValue(100);
+        Module1::SpeedyRate = 150;
+        w->Speedy()->setValue(true);
+        QCOMPARE(w->Speed()->text(), QStringLiteral("100")); // the Speedy box shows the slider's value
+        w->MyManual()->setValue(true);
+        QCOMPARE(w->Speed()->text(), QStringLiteral("150"));
+        QCOMPARE(w->Slider1()->value(), 100);
+        w->MyAuto()->setValue(true);
+        QCOMPARE(w->Speed()->text(), QStringLiteral("150"));
+        QCOMPARE(w->Timer1()->period(), 3000);
+        QCOMPARE(Module1::SpeedyRate, 150);
+    }
+
+    // A key pressed after a click whose game situation hid or disabled the
+    // control clicked reaches no drop-down: the focus is in the focus sink.
+    void aStrayKeyAfterAClickChangesNothingShown_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("Start Game clicked in Auto") << "Auto";
+        QTest::newRow("Start Game clicked in Manual") << "Manual";
+        QTest::newRow("Wild No switched off") << "Wild No";
+    }
+
+    void aStrayKeyAfterAClickChangesNothingShown()
+    {
+        QFETCH(QString, situation);
+        Caller c;
+        Window1 *w = c.w;
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget *clicked = w->StartGame();
+        if (situation == QLatin1String("Manual")) {
+            w->MyManual()->setValue(true);
+        } else if (situation == QLatin1String("Wild No")) {
+            Module1::WildNumber = 5; // drawn in an earlier game
+            w->WildNum()->setValue(true);
+            c.answer({true});
+            clicked = w->WildNum();
+        }
+        c.answer({false, false});
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(8, 10));
+        QVERIFY(!clicked->isVisible() || !clicked->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->Dummy());
+
+        const auto shown = [w] {
+            return QStringList{w->ComboBox1()->text(), w->ComboBox2()->text(), w->GameValue()->text(),
+                               w->StaticText14()->text()};
+        };
+        const QStringList before = shown();
+        for (Qt::Key key : {Qt::Key_7, Qt::Key_Space, Qt::Key_Down, Qt::Key_Backspace})
+            QTest::keyClick(w->windowHandle(), key);
+        QCOMPARE(shown(), before);
+        QCOMPARE(QApplication::focusWidget(), w->Dummy());
+    }
+
     // The situations of a game: the mode buttons are enabled exactly when
     // their group box is, and a click on the other mode's button reaches its
     // handler only then.
