@@ -17,7 +17,7 @@ namespace {
 const QByteArray ByteOrderMark("\xEF\xBB\xBF");
 // How much is read at a time: the readers stop where their list ends, and
 // nothing past the piece that holds that point is read.
-constexpr qsizetype ChunkSize = 64 * 1024;
+constexpr qsizetype ChunkSize = qsizetype(64) * 1024;
 
 enum class Kind { Missing, Regular, Other };
 
