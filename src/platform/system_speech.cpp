@@ -27,11 +27,9 @@ SystemSpeech::~SystemSpeech()
     releaseEngine();
 }
 
-QString SystemSpeech::offNotice(const QString &reason)
+QString SystemSpeech::offNotice()
 {
-    return QStringLiteral("The voice is off: %1. The calls go on without it; the voice is tried again at the "
-                          "next game or when Sound is switched on.")
-        .arg(reason);
+    return QStringLiteral("The voice is off until the next game or Sound is switched on again.");
 }
 
 void SystemSpeech::say(const QString &text, bool interrupt)
@@ -56,13 +54,19 @@ void SystemSpeech::say(const QString &text, bool interrupt)
 
 void SystemSpeech::tryAgain()
 {
-    if (!m_off)
-        return;
-    qCInfo(lcSpeech) << "speech: trying again";
-    m_off = false;
-    m_failures = 0;
-    m_reasons.clear();
+    if (m_off) {
+        qCInfo(lcSpeech) << "speech: trying again";
+        m_off = false;
+        m_failures = 0;
+        m_reasons.clear();
+    } else if (m_engineIndex == 0) {
+        return; // on the preferred engine already
+    } else {
+        qCInfo(lcSpeech).noquote() << "speech: trying" << label(m_engines.value(0)) << "again";
+        releaseEngine();
+    }
     m_engineIndex = 0;
+    m_retrying = m_engines.size() > 1;
 }
 
 void SystemSpeech::startEngine()
@@ -80,12 +84,50 @@ void SystemSpeech::startEngine()
     m_engine = m_makeEngine(m_engines.at(m_engineIndex));
     m_state = SpeechEngine::State::Starting;
     m_busy = false;
+    // A released engine has no say any more.
     m_engine->StateChanged = [this, engine = m_engine.get()](SpeechEngine::State state, const QString &error) {
-        if (engine == m_engine.get()) // a released engine has no say any more
+        if (engine == m_engine.get())
             engineStateChanged(state, error);
     };
-    m_deadline.setPeriod(StartMs);
+    m_engine->EnginesInstalled = [this, engine = m_engine.get()](const QStringList &installed) {
+        if (engine == m_engine.get())
+            enginesInstalled(installed);
+    };
+    armDeadline(m_retrying ? RetryStartMs : StartMs);
+}
+
+// The engines of the list that are installed, in the same order. Where the
+// one starting is not, the first that is starts instead (not a failure).
+void SystemSpeech::enginesInstalled(const QStringList &installed)
+{
+    QStringList engines;
+    for (const QString &engine : std::as_const(m_engines))
+        if (installed.contains(engine))
+            engines << engine;
+    if (engines == m_engines)
+        return;
+    const QString starting = m_engines.value(m_engineIndex);
+    qCInfo(lcSpeech).noquote() << "speech engines installed:" << installed.join(QLatin1Char(' '));
+    m_engines = engines;
+    m_engineIndex = std::max(0, int(engines.indexOf(starting)));
+    m_retrying = m_retrying && engines.size() > 1;
+    if (engines.isEmpty()) {
+        switchOff();
+    } else if (!engines.contains(starting)) {
+        releaseEngine();
+        startEngine();
+    }
+}
+
+void SystemSpeech::armDeadline(int ms)
+{
+    m_deadline.setPeriod(ms);
     m_deadline.setMode(Timer::Single);
+}
+
+int SystemSpeech::textMs(const QString &text) const
+{
+    return TextBaseMs + TextPerCharacterMs * int(text.size());
 }
 
 void SystemSpeech::engineStateChanged(SpeechEngine::State state, const QString &engineError)
@@ -99,20 +141,30 @@ void SystemSpeech::engineStateChanged(SpeechEngine::State state, const QString &
     m_state = state;
     switch (state) {
     case SpeechEngine::State::Starting:
+        break;
     case SpeechEngine::State::Speaking:
+        // Progress: the text in hand has its own time from now on.
+        if (m_busy && !m_current.isEmpty())
+            armDeadline(textMs(m_current));
         break;
     case SpeechEngine::State::Ready:
-        m_deadline.setMode(Timer::Off);
-        if (before == SpeechEngine::State::Starting)
+        if (before == SpeechEngine::State::Starting) {
+            m_deadline.setMode(Timer::Off);
             qCInfo(lcSpeech).noquote() << "speech engine ready:" << engineLabel();
+        } else if (before == SpeechEngine::State::Error) {
+            m_deadline.setMode(Timer::Off); // back by itself
+        }
         if (m_busy) {
             m_busy = false;
             if (!m_current.isEmpty()) { // said in full
+                m_deadline.setMode(Timer::Off);
                 m_current.clear();
                 m_failures = 0;
                 m_reasons.clear();
                 m_engineFailed = false;
+                m_retrying = false;
             }
+            // A text stopped is no progress: the time runs on for the next.
         }
         next();
         if (m_engineFailed && !m_busy) // back, but with nothing to say: the next text starts it afresh
@@ -143,8 +195,8 @@ void SystemSpeech::next()
         return;
     m_current = m_queue.takeFirst();
     m_busy = true;
-    m_deadline.setPeriod(TextBaseMs + TextPerCharacterMs * int(m_current.size()));
-    m_deadline.setMode(Timer::Single);
+    if (!m_deadline.isRunning())
+        armDeadline(m_retrying ? RetryTextMs : textMs(m_current));
     m_engine->say(m_current);
 }
 
@@ -164,9 +216,13 @@ void SystemSpeech::deadlinePassed()
 // one afresh) when there is something to say.
 void SystemSpeech::nextEngine()
 {
+    // The preferred engine tried again has failed: the other one starts at
+    // once, ready for the next text.
+    const bool atOnce = m_retrying;
+    m_retrying = false;
     releaseEngine();
     m_engineIndex = (m_engineIndex + 1) % int(m_engines.size());
-    if (!m_queue.isEmpty())
+    if (!m_queue.isEmpty() || atOnce)
         startEngine();
 }
 
@@ -185,6 +241,7 @@ void SystemSpeech::failed(const QString &why)
 void SystemSpeech::switchOff()
 {
     m_off = true;
+    m_retrying = false;
     m_queue.clear();
     m_current.clear();
     releaseEngine();
@@ -198,7 +255,7 @@ void SystemSpeech::switchOff()
     qCWarning(lcSpeech).noquote() << "speech is off:" << reason;
     if (!m_told) {
         m_told = true;
-        MessageBoxes::instance().inform(offNotice(reason));
+        MessageBoxes::instance().inform(offNotice());
     }
 }
 

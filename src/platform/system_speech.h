@@ -10,20 +10,27 @@
 #include <memory>
 
 // The caller's voice over the system's speech engines, tried in order of
-// preference (speech-dispatcher, then flite). The first engine is started a
-// moment after the first text, and not before the program's first frame is
-// on the screen, so that it never holds up that frame. Texts go to the
-// engine one at a time.
+// preference (speech-dispatcher, then flite), each in a voice process of its
+// own. The first engine is started a moment after the first text, and not
+// before the program's first frame is on the screen, so that it never holds
+// up that frame. Texts go to the engine one at a time.
 //
 // A text that fails is logged and dropped, and the next one is tried: on the
 // same engine when it comes back ready by itself, otherwise on a fresh engine,
-// the other one first. An engine that does not start, or does not finish a
-// text, in good time counts as failed. A failed engine is released; one that
-// came back is kept only while it has texts to say, so that a voice whose
-// audio is gone holds no engine at rest. After a
-// few failures in a row the voice is off: the operator is told once, without
-// waiting for an answer, and the texts that follow are only logged, until
-// tryAgain() (the next game, or Sound switched on again).
+// the other one first. An engine that does not start in good time, or shows
+// no progress on the texts it is given (a text begun or ended), counts as
+// failed: its time runs from the earliest text handed over since its last
+// progress, and an interrupting text does not start it again. A failed engine
+// is released; one that came back is kept only while it has texts to say, so
+// that a voice whose audio is gone holds no engine at rest. After a few
+// failures in a row the voice is off: the operator is told once, in one line,
+// without waiting for an answer, and the texts that follow are only logged,
+// until tryAgain() (the next game, or Sound switched on again).
+//
+// tryAgain() also brings the preferred engine back where the voice went to
+// another: it gets a short time to start and to begin its first text, after
+// which the other one takes over at once, so that a preferred engine that
+// answers but cannot play costs no more than one text.
 class SystemSpeech : public Speech
 {
 public:
@@ -39,6 +46,10 @@ public:
     static constexpr int TextPerCharacterMs = 150;
     // Time for a failed engine to come back ready by itself.
     static constexpr int RecoverMs = 1000;
+    // Time for the preferred engine tried again to start, and to begin its
+    // first text.
+    static constexpr int RetryStartMs = 5000;
+    static constexpr int RetryTextMs = 3000;
     // The longest the first engine waits for the first frame.
     static constexpr int FirstFrameWaitMs = 2000;
 
@@ -55,15 +66,18 @@ public:
     Timer &startTimer() { return m_startTimer; }
     Timer &deadline() { return m_deadline; }
 
-    // The operator's notice when the voice goes off, before the reason.
-    static QString offNotice(const QString &reason);
+    // The operator's notice when the voice goes off (the reasons are logged).
+    static QString offNotice();
 
 protected:
     void say(const QString &text, bool interrupt) override;
 
 private:
     void startEngine();
+    void enginesInstalled(const QStringList &installed);
     void engineStateChanged(SpeechEngine::State state, const QString &error);
+    void armDeadline(int ms);
+    int textMs(const QString &text) const;
     void next();
     void deadlinePassed();
     void failed(const QString &why);
@@ -87,6 +101,7 @@ private:
     QMap<QString, QString> m_reasons; // the last failure of each engine in this row, by name
     bool m_off = false;
     bool m_told = false;
+    bool m_retrying = false; // the preferred engine, tried again, has not yet said a text in full
     Timer m_startTimer;
     Timer m_deadline;
     QObject m_lifetime; // ends what waits for the first frame

@@ -1,61 +1,67 @@
-#include "platform/text_to_speech_worker.h"
+#include "voice/voice_host.h"
 
-#include "platform/audio_output.h"
-#include "platform/speech.h"
-#include "platform/speech_engine.h"
+#include "voice/audio_output.h"
+#include "voice/flite_retry.h"
 
+#include <QLoggingCategory>
 #include <QTimer>
-#include <iterator>
 
 namespace {
-// The rates of the second and third hand-over of a text that flite dropped.
-constexpr double AgainRates[] = {0.01, -0.01};
+Q_LOGGING_CATEGORY(lcVoice, "tarvell.speech")
 
-int toInt(SpeechEngine::State state)
+using Kind = VoiceProtocol::Report::Kind;
+
+bool isFlite(const QString &engine)
 {
-    return int(state);
+    return engine == QLatin1String("flite");
 }
 } // namespace
 
-TextToSpeechWorker::TextToSpeechWorker(const QString &engine)
+VoiceHost::VoiceHost(const QString &engine, Reporter report)
     : m_engineName(engine)
+    , m_report(std::move(report))
 {
 }
 
-TextToSpeechWorker::~TextToSpeechWorker()
+void VoiceHost::report(Kind kind, const QString &reason)
 {
-    delete m_engine;
+    m_report(VoiceProtocol::Report{kind, {}, reason});
 }
 
-void TextToSpeechWorker::open()
+void VoiceHost::open()
 {
-    // Flite plays through Qt's audio output, and Qt keeps its plug-in and
-    // every voice it built in loaded once tried: where that output has no
-    // sound server to play to, flite is not loaded only to fail.
-    if (m_engineName == QLatin1String("flite")) {
+    const QStringList installed = QTextToSpeech::availableEngines();
+    m_report(VoiceProtocol::Report{Kind::Engines, installed, {}});
+    if (!installed.contains(m_engineName)) {
+        report(Kind::Error, QStringLiteral("not installed"));
+        return;
+    }
+    // Flite plays through Qt's audio output: where that has no sound server
+    // to play to, flite is not loaded only to fail.
+    if (isFlite(m_engineName)) {
         QString why;
         if (AudioOutput::serverReachable(&why) == AudioOutput::Answer::Unreachable) {
-            emit stateChanged(toInt(SpeechEngine::State::Error), why);
+            report(Kind::Error, why);
             return;
         }
     }
     m_engine = new QTextToSpeech(m_engineName, this);
     if (m_engine->state() == QTextToSpeech::Error) {
-        emit stateChanged(toInt(SpeechEngine::State::Error), m_engine->errorString());
+        report(Kind::Error, m_engine->errorString());
         return;
     }
     chooseEnglish();
-    connect(m_engine, &QTextToSpeech::stateChanged, this, &TextToSpeechWorker::engineStateChanged);
-    connect(m_engine, &QTextToSpeech::errorOccurred, this, &TextToSpeechWorker::engineFailed);
-    qCInfo(lcSpeech).noquote() << "speech engine:" << m_engineName << "voice:" << m_engine->voice().name()
-                               << "locale:" << m_engine->locale().name();
-    emit stateChanged(toInt(SpeechEngine::State::Ready), QString());
+    connect(m_engine, &QTextToSpeech::stateChanged, this, &VoiceHost::engineStateChanged);
+    connect(m_engine, &QTextToSpeech::errorOccurred, this, &VoiceHost::engineFailed);
+    qCInfo(lcVoice).noquote() << "speech engine:" << m_engineName << "voice:" << m_engine->voice().name()
+                              << "locale:" << m_engine->locale().name();
+    report(Kind::Ready);
 }
 
 // Every text the program speaks is English. Where the session's locale has no
 // voice of its own (a C locale picks the engine's first voice, of any
 // language, or none), an English one is asked for.
-void TextToSpeechWorker::chooseEnglish()
+void VoiceHost::chooseEnglish()
 {
     if (m_engine->locale().language() == QLocale::English && !m_engine->voice().name().isEmpty())
         return;
@@ -74,48 +80,58 @@ void TextToSpeechWorker::chooseEnglish()
         m_engine->setVoice(m_engine->availableVoices().constFirst());
 }
 
-void TextToSpeechWorker::say(const QString &text)
+void VoiceHost::handle(const VoiceProtocol::Request &request)
 {
     if (!m_engine)
         return;
+    switch (request.kind) {
+    case VoiceProtocol::Request::Kind::Say:
+        say(request.text);
+        break;
+    case VoiceProtocol::Request::Kind::Stop:
+        stop();
+        break;
+    }
+}
+
+void VoiceHost::say(const QString &text)
+{
     m_text = text;
     m_attempt = 0;
     handOver();
 }
 
-void TextToSpeechWorker::handOver()
+void VoiceHost::handOver()
 {
     ++m_handOvers;
     m_spoke = false;
     m_inError = false;
     m_failed = false;
     m_again = false;
-    const double rate = m_attempt == 0 ? 0.0 : AgainRates[m_attempt - 1];
+    const double rate = FliteRetry::rate(m_attempt);
     if (m_engine->rate() != rate)
         m_engine->setRate(rate);
     m_engine->say(m_text);
 }
 
-void TextToSpeechWorker::stop()
+void VoiceHost::stop()
 {
-    if (!m_engine)
-        return;
     m_text.clear();
     m_again = false;
     m_engine->stop();
     // A text between two hand-overs, or one already over, brings no state
-    // change: the caller still hears that the engine is ready.
+    // change: the program still hears that the engine is ready.
     if (m_engine->state() == QTextToSpeech::Ready)
-        emit stateChanged(toInt(SpeechEngine::State::Ready), QString());
+        report(Kind::Ready);
 }
 
-void TextToSpeechWorker::engineStateChanged(QTextToSpeech::State state)
+void VoiceHost::engineStateChanged(QTextToSpeech::State state)
 {
     switch (state) {
     case QTextToSpeech::Speaking:
         m_spoke = true;
         if (m_attempt == 0)
-            emit stateChanged(toInt(SpeechEngine::State::Speaking), QString());
+            report(Kind::Speaking);
         break;
     case QTextToSpeech::Ready:
         if (m_inError && !m_failed)
@@ -123,13 +139,13 @@ void TextToSpeechWorker::engineStateChanged(QTextToSpeech::State state)
         m_inError = false;
         if (m_again) {
             ++m_attempt;
-            qCInfo(lcSpeech).noquote() << "speech engine" << m_engineName
-                                       << "dropped the text; handing it over again:" << m_text;
+            qCInfo(lcVoice).noquote() << "speech engine" << m_engineName
+                                      << "dropped the text; handing it over again:" << m_text;
             handOver();
             return;
         }
         m_text.clear();
-        emit stateChanged(toInt(SpeechEngine::State::Ready), QString());
+        report(Kind::Ready);
         break;
     case QTextToSpeech::Error:
         // The reason follows with errorOccurred; an engine that sends none is
@@ -145,17 +161,16 @@ void TextToSpeechWorker::engineStateChanged(QTextToSpeech::State state)
     }
 }
 
-void TextToSpeechWorker::engineFailed(QTextToSpeech::ErrorReason reason, const QString &error)
+void VoiceHost::engineFailed(QTextToSpeech::ErrorReason reason, const QString &error)
 {
     if (m_failed)
         return;
     m_failed = true;
-    const bool droppedByFlite = m_engineName == QLatin1String("flite") && reason == QTextToSpeech::ErrorReason::Playback
-                                && m_spoke && !m_text.isEmpty();
-    if (droppedByFlite && m_attempt < int(std::size(AgainRates))) {
+    const bool playbackFailed = isFlite(m_engineName) && reason == QTextToSpeech::ErrorReason::Playback;
+    if (!m_text.isEmpty() && FliteRetry::again(playbackFailed, m_spoke, m_attempt)) {
         m_again = true; // once the engine is ready again
         return;
     }
     m_text.clear();
-    emit stateChanged(toInt(SpeechEngine::State::Error), error.isEmpty() ? m_engine->errorString() : error);
+    report(Kind::Error, error.isEmpty() ? m_engine->errorString() : error);
 }
