@@ -84,16 +84,29 @@ public:
 
     void beep() override { QApplication::beep(); }
 
+    // A small box over the lower right corner of the window in front (where
+    // the operator's controls are, away from what the players watch), shown
+    // without taking the focus, so that the keys and the default button stay
+    // with that window.
     void inform(const QString &text) override
     {
         QWidget *parent = QApplication::activeWindow();
         for (QWidget *window : QApplication::topLevelWidgets())
             if (!parent && window->isVisible() && window->windowType() == Qt::Window)
                 parent = window;
-        auto *box = new QMessageBox(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
+        auto *box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setAttribute(Qt::WA_ShowWithoutActivating);
+        box->setWindowFlag(Qt::Tool);
         box->setWindowModality(Qt::NonModal);
+        box->button(QMessageBox::Ok)->setFocusPolicy(Qt::NoFocus);
+        box->adjustSize();
+        if (parent) {
+            constexpr int Margin = 12;
+            const QRect area = parent->geometry();
+            box->move(area.right() - box->width() - Margin, area.bottom() - box->height() - Margin);
+        }
         box->show();
     }
 };

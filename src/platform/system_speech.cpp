@@ -121,6 +121,7 @@ void SystemSpeech::enginesInstalled(const QStringList &installed)
 
 void SystemSpeech::armDeadline(int ms)
 {
+    m_deadline.setMode(Timer::Off);
     m_deadline.setPeriod(ms);
     m_deadline.setMode(Timer::Single);
 }
