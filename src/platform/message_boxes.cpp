@@ -4,6 +4,7 @@
 #include "core/system/text_cut.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,6 +23,37 @@ QMessageBox::Icon toIcon(MessageBoxes::Icon icon)
     }
     return QMessageBox::Information;
 }
+
+// Keeps a box over the lower right corner of its window as that window moves
+// and grows.
+class LowerRightCorner : public QObject
+{
+public:
+    explicit LowerRightCorner(QWidget *box)
+        : QObject(box)
+        , m_box(box)
+    {
+        box->parentWidget()->installEventFilter(this);
+        place();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        constexpr int Margin = 12;
+        const QRect area = m_box->parentWidget()->geometry();
+        m_box->move(area.right() - m_box->width() - Margin, area.bottom() - m_box->height() - Margin);
+    }
+
+    QWidget *m_box;
+};
 
 class SystemMessageBoxes : public MessageBoxes
 {
@@ -102,11 +134,8 @@ public:
         box->setWindowModality(Qt::NonModal);
         box->button(QMessageBox::Ok)->setFocusPolicy(Qt::NoFocus);
         box->adjustSize();
-        if (parent) {
-            constexpr int Margin = 12;
-            const QRect area = parent->geometry();
-            box->move(area.right() - box->width() - Margin, area.bottom() - box->height() - Margin);
-        }
+        if (parent)
+            new LowerRightCorner(box);
         box->show();
     }
 };
