@@ -90,6 +90,9 @@ int main(int argc, char *argv[])
 {
     // Ends with the program, even when the program could not say goodbye.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // A speech service that goes away is an error of the engine, not the end
+    // of this process; the program going away is seen as the end of input.
+    ::signal(SIGPIPE, SIG_IGN);
 
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();

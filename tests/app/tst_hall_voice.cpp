@@ -27,16 +27,18 @@ class HallVoiceTest : public QObject
 
     // The program in the folder set `name`, its speech logged, with a
     // manual game's settings.
-    static bool startProgram(QProcess &program, QProcessEnvironment env)
+    static bool startProgram(QProcess &program, QProcessEnvironment env, const QByteArray &mode = "Manual",
+                             int rate = 50)
     {
         const QString config = env.value(QStringLiteral("XDG_CONFIG_HOME"));
         QDir().mkpath(config + QStringLiteral("/tarvell"));
         QFile prefs(config + QStringLiteral("/tarvell/tarvell4.txt"));
         if (!prefs.open(QIODevice::WriteOnly))
             return false;
-        prefs.write(
-            "#NormalRate 50\n#CardNumber 1\n#BatchSize 1\n#SetUpNumber 40\n#SpeedyRate 75\n#CalledRate 10\n"
-            "#BillboardSelected False\n#Mode Manual\n#SoundSelected True\n#ModeIsClick False\n#FontColor Black\n");
+        prefs.write("#NormalRate " + QByteArray::number(rate)
+                    + "\n#CardNumber 1\n#BatchSize 1\n#SetUpNumber 40\n#SpeedyRate 75\n#CalledRate 10\n"
+                      "#BillboardSelected False\n#Mode "
+                    + mode + "\n#SoundSelected True\n#ModeIsClick False\n#FontColor Black\n");
         prefs.close();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tarvell.speech.info=true"));
@@ -193,6 +195,42 @@ private slots:
         QCOMPARE(output.count(QStringLiteral("speak (interrupting): ")), 3);
         for (const char *failure : {"could not say", "could not speak", "did not", "speech is off"})
             QVERIFY2(!output.contains(QLatin1String(failure)), qPrintable(output));
+    }
+
+    // Start Game, with No to both reminders.
+    static bool startGame(qint64 pid, const QString &main)
+    {
+        press(main, QStringLiteral("Return"));
+        return answerNo(pid, main) && answerNo(pid, main);
+    }
+
+    // The sound server stalls for 35 s during an automatic flite game at a
+    // 5 s pace, then goes on: the calls are heard again within two calls, or
+    // the operator has been told that the voice is off.
+    void aStalledSoundServerIsNoticed()
+    {
+        const QProcessEnvironment env = m_hall.environment(QStringLiteral("stall"));
+        QVERIFY(HallAudio::forbidSpeechDispatcher(env));
+        QProcess program;
+        QVERIFY(startProgram(program, env, "Auto", 100));
+        const auto stopProgram = qScopeGuard([&] { stop(program); });
+        const QString main = mainWindowOf(program);
+        QVERIFY2(!main.isEmpty(), "the main window did not come up");
+        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(0) > 0.8 && quietFor(600), 30000); // the greeting
+        QVERIFY(startGame(program.processId(), main));
+        qsizetype from = heardSamples();
+        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(from) > 0.3, 8000); // the game is heard
+
+        m_hall.pause();
+        QTest::qWait(35000);
+        m_hall.resume();
+        QTest::qWait(1500); // what the server held back comes out now
+        from = heardSamples();
+        QString output;
+        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(from) > 0.3 || windowsOf(program.processId()).size() == 2, 11000);
+        quitWithin2s(program, main, output);
+        if (loudSeconds(from) <= 0.3)
+            QVERIFY2(output.contains(QLatin1String("speech is off")), qPrintable(output));
     }
 
     // Quitting while the greeting is being synthesised or played: the program
