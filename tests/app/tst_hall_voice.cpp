@@ -1,6 +1,7 @@
 #include "hall_audio.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -46,6 +47,14 @@ class HallVoiceTest : public QObject
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(TARVELL_BINARY), {});
         return program.waitForStarted(5000);
+    }
+
+    // Starts the program and finds its main window (empty when it did not
+    // come up).
+    static QString launch(QProcess &program, const QProcessEnvironment &env, const QByteArray &mode = "Manual",
+                          int rate = 50)
+    {
+        return startProgram(program, env, mode, rate) ? mainWindowOf(program) : QString();
     }
 
     static QString mainWindowOf(const QProcess &program)
@@ -99,12 +108,13 @@ class HallVoiceTest : public QObject
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
     }
-    // Answers a question box that the program shows over `main` with Escape (No).
-    static bool answerNo(qint64 pid, const QString &main)
+    // Answers a question box that the program shows over `others` with Escape (No).
+    static bool answerNo(qint64 pid, const QStringList &others)
     {
         for (int i = 0; i < 50; ++i) {
             QStringList boxes = windowsOf(pid);
-            boxes.removeAll(main);
+            for (const QString &window : others)
+                boxes.removeAll(window);
             if (!boxes.isEmpty()) {
                 press(boxes.last(), QStringLiteral("Escape"));
                 return true;
@@ -163,8 +173,8 @@ private slots:
         // A manual game: Start Game, No to both reminders, then Get Number
         // (the default button) three times, each after its 3-second cool-down.
         press(main, QStringLiteral("Return"));
-        QVERIFY2(answerNo(program.processId(), main), "no pattern reminder");
-        QVERIFY2(answerNo(program.processId(), main), "no prize reminder");
+        QVERIFY2(answerNo(program.processId(), {main}), "no pattern reminder");
+        QVERIFY2(answerNo(program.processId(), {main}), "no prize reminder");
         QTest::qWait(500);
         for (int call = 1; call <= 3; ++call) {
             const qsizetype pressed = heardSamples();
@@ -198,10 +208,10 @@ private slots:
     }
 
     // Start Game, with No to both reminders.
-    static bool startGame(qint64 pid, const QString &main)
+    static bool startGame(qint64 pid, const QString &main, const QStringList &others = {})
     {
         press(main, QStringLiteral("Return"));
-        return answerNo(pid, main) && answerNo(pid, main);
+        return answerNo(pid, QStringList{main} + others) && answerNo(pid, QStringList{main} + others);
     }
 
     // The sound server stalls for 35 s during an automatic flite game at a
@@ -212,9 +222,8 @@ private slots:
         const QProcessEnvironment env = m_hall.environment(QStringLiteral("stall"));
         QVERIFY(HallAudio::forbidSpeechDispatcher(env));
         QProcess program;
-        QVERIFY(startProgram(program, env, "Auto", 100));
         const auto stopProgram = qScopeGuard([&] { stop(program); });
-        const QString main = mainWindowOf(program);
+        const QString main = launch(program, env, "Auto", 100);
         QVERIFY2(!main.isEmpty(), "the main window did not come up");
         QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(0) > 0.8 && quietFor(600), 30000); // the greeting
         QVERIFY(startGame(program.processId(), main));
@@ -258,9 +267,8 @@ private slots:
         else
             QVERIFY(HallAudio::forbidSpeechDispatcher(env));
         QProcess program;
-        QVERIFY(startProgram(program, env));
         const auto stopProgram = qScopeGuard([&] { stop(program); });
-        const QString main = mainWindowOf(program);
+        const QString main = launch(program, env);
         QVERIFY2(!main.isEmpty(), "the main window did not come up");
         QTRY_VERIFY_WITH_TIMEOUT(voiceProcessesOf(program.processId()) >= 1, 10000);
         QTest::qWait(afterMs);
@@ -274,25 +282,39 @@ private slots:
     }
 
     // Neither engine can speak (no speech-dispatcher, no sound server): the
-    // operator is told once, in a box of its own beside the main window, and
-    // no voice process is left running.
+    // operator is told once, in a box of its own beside the main window, no
+    // voice process is left running, and an automatic game calls at its pace
+    // (the box leaves Return to the main window's default button).
     void neitherEngineTellsTheOperatorOnce()
     {
         QProcessEnvironment env = m_hall.environment(QStringLiteral("no-voice"));
         env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + m_hall.path(QStringLiteral("no-server")));
         QVERIFY(HallAudio::forbidSpeechDispatcher(env));
         QProcess program;
-        QVERIFY(startProgram(program, env));
         const auto stopProgram = qScopeGuard([&] { stop(program); });
-        const QString main = mainWindowOf(program);
+        const qsizetype from = heardSamples();
+        const QString main = launch(program, env, "Auto", 100);
         QVERIFY2(!main.isEmpty(), "the main window did not come up");
         QTRY_VERIFY_WITH_TIMEOUT(windowsOf(program.processId()).size() == 2, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(voiceProcessesOf(program.processId()), 0, 5000);
-        QTest::qWait(1000);
-        QCOMPARE(windowsOf(program.processId()).size(), 2);
+        QStringList notice = windowsOf(program.processId());
+        notice.removeAll(main);
+
+        QVERIFY(startGame(program.processId(), main, notice));
+        QElapsedTimer clock;
+        clock.start();
         QString output;
+        const auto calls = [&] {
+            output += QString::fromLocal8Bit(program.readAll());
+            return output.count(QStringLiteral("speak (interrupting): "));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(calls(), 3, 15000); // at 0, 5 and 10 s
+        QVERIFY2(clock.elapsed() > 9000, qPrintable(output));
+        // Tried again at Start Game, and off again, without a second notice.
+        QVERIFY2(output.count(QStringLiteral("speech is off")) == 2, qPrintable(output));
+        QCOMPARE(windowsOf(program.processId()), QStringList{main} + notice);
         quitWithin2s(program, main, output);
-        QCOMPARE(output.count(QStringLiteral("speech is off")), 1);
+        QCOMPARE(loudSeconds(from), 0.0);
     }
 };
 
