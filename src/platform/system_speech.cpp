@@ -20,10 +20,15 @@ SystemSpeech::SystemSpeech(EngineList engines, EngineFactory makeEngine)
         FirstFrame::whenShown(&m_lifetime, FirstFrameWaitMs, [this] { startEngine(); });
     };
     m_deadline.Action = [this](Timer *) { deadlinePassed(); };
+    m_candidateDeadline.setPeriod(StartMs);
+    m_candidateDeadline.Action = [this](Timer *) {
+        dropCandidate(QStringLiteral("%1 did not start in time").arg(label(m_engines.value(0))));
+    };
 }
 
 SystemSpeech::~SystemSpeech()
 {
+    m_candidate.reset();
     releaseEngine();
 }
 
@@ -44,6 +49,7 @@ void SystemSpeech::say(const QString &text, bool interrupt)
         }
     }
     m_queue.append(text);
+    promoteCandidate();
     if (!m_engine) {
         if (!m_startTimer.isRunning())
             m_startTimer.setMode(Timer::Single);
@@ -59,14 +65,63 @@ void SystemSpeech::tryAgain()
         m_off = false;
         m_failures = 0;
         m_reasons.clear();
-    } else if (m_engineIndex == 0) {
-        return; // on the preferred engine already
-    } else {
-        qCInfo(lcSpeech).noquote() << "speech: trying" << label(m_engines.value(0)) << "again";
-        releaseEngine();
+        m_engineIndex = 0;
+        return;
     }
+    if (m_engineIndex == 0 || m_candidate || !m_enginesKnown)
+        return; // on the preferred engine already, or on the way back to it
+    qCInfo(lcSpeech).noquote() << "speech: trying" << label(m_engines.value(0)) << "again";
+    startCandidate();
+}
+
+void SystemSpeech::startCandidate()
+{
+    m_candidate = m_makeEngine(m_engines.value(0));
+    m_candidateReady = false;
+    m_candidate->StateChanged = [this, engine = m_candidate.get()](SpeechEngine::State state, const QString &error) {
+        if (engine == m_candidate.get())
+            candidateStateChanged(state, error);
+    };
+    m_candidateDeadline.setMode(Timer::Single);
+}
+
+void SystemSpeech::candidateStateChanged(SpeechEngine::State state, const QString &error)
+{
+    if (state == SpeechEngine::State::Error) {
+        dropCandidate(QStringLiteral("%1 could not start (%2)").arg(label(m_engines.value(0)), error.trimmed()));
+    } else if (state == SpeechEngine::State::Ready && !m_candidateReady) {
+        m_candidateDeadline.setMode(Timer::Off);
+        m_candidateReady = true;
+        qCInfo(lcSpeech).noquote() << "speech engine ready:" << label(m_engines.value(0));
+        promoteCandidate();
+    }
+}
+
+// The preferred engine, ready, takes over from the one in use once that has
+// no text in hand.
+void SystemSpeech::promoteCandidate()
+{
+    if (!m_candidateReady || m_busy || m_off)
+        return;
+    releaseEngine();
+    m_engine = std::move(m_candidate);
+    m_candidateReady = false;
+    watch(*m_engine);
     m_engineIndex = 0;
-    m_retrying = m_engines.size() > 1;
+    m_state = SpeechEngine::State::Ready;
+    m_retrying = true;
+    next();
+}
+
+// The voice goes on with the engine in use; the preferred one is tried at
+// the next game again.
+void SystemSpeech::dropCandidate(const QString &why)
+{
+    qCWarning(lcSpeech).noquote() << why;
+    m_candidateDeadline.setMode(Timer::Off);
+    m_candidateReady = false;
+    if (m_candidate)
+        m_candidate.release()->deleteLater(); // it may be reporting right now
 }
 
 void SystemSpeech::startEngine()
@@ -84,16 +139,21 @@ void SystemSpeech::startEngine()
     m_engine = m_makeEngine(m_engines.at(m_engineIndex));
     m_state = SpeechEngine::State::Starting;
     m_busy = false;
-    // A released engine has no say any more.
-    m_engine->StateChanged = [this, engine = m_engine.get()](SpeechEngine::State state, const QString &error) {
-        if (engine == m_engine.get())
+    watch(*m_engine);
+    armDeadline(StartMs);
+}
+
+// Hears the engine in use; a released engine has no say any more.
+void SystemSpeech::watch(SpeechEngine &engine)
+{
+    engine.StateChanged = [this, e = &engine](SpeechEngine::State state, const QString &error) {
+        if (e == m_engine.get())
             engineStateChanged(state, error);
     };
-    m_engine->EnginesInstalled = [this, engine = m_engine.get()](const QStringList &installed) {
-        if (engine == m_engine.get())
+    engine.EnginesInstalled = [this, e = &engine](const QStringList &installed) {
+        if (e == m_engine.get())
             enginesInstalled(installed);
     };
-    armDeadline(m_retrying ? RetryStartMs : StartMs);
 }
 
 // The engines of the list that are installed, in the same order. Where the
@@ -166,6 +226,10 @@ void SystemSpeech::engineStateChanged(SpeechEngine::State state, const QString &
                 m_retrying = false;
             }
             // A text stopped is no progress: the time runs on for the next.
+        }
+        if (m_candidateReady) {
+            promoteCandidate();
+            return;
         }
         next();
         if (m_engineFailed && !m_busy) // back, but with nothing to say: the next text starts it afresh
@@ -243,6 +307,8 @@ void SystemSpeech::switchOff()
 {
     m_off = true;
     m_retrying = false;
+    if (m_candidate)
+        dropCandidate(QStringLiteral("speech is off: %1 is not tried again now").arg(label(m_engines.value(0))));
     m_queue.clear();
     m_current.clear();
     releaseEngine();

@@ -28,9 +28,11 @@
 // until tryAgain() (the next game, or Sound switched on again).
 //
 // tryAgain() also brings the preferred engine back where the voice went to
-// another: it gets a short time to start and to begin its first text, after
-// which the other one takes over at once, so that a preferred engine that
-// answers but cannot play costs no more than one text.
+// another: it starts beside the one in use, which speaks on until the
+// preferred one is ready and takes over between two texts. It then has a
+// short time to begin its first text, after which the other one starts again
+// at once, so that a preferred engine that answers but cannot play costs no
+// more than one text, and one that does not start costs none.
 class SystemSpeech : public Speech
 {
 public:
@@ -46,9 +48,7 @@ public:
     static constexpr int TextPerCharacterMs = 150;
     // Time for a failed engine to come back ready by itself.
     static constexpr int RecoverMs = 1000;
-    // Time for the preferred engine tried again to start, and to begin its
-    // first text.
-    static constexpr int RetryStartMs = 5000;
+    // Time for the preferred engine, back, to begin its first text.
     static constexpr int RetryTextMs = 3000;
     // The longest the first engine waits for the first frame.
     static constexpr int FirstFrameWaitMs = 2000;
@@ -65,6 +65,8 @@ public:
     // its time (for tests, which run timers by hand).
     Timer &startTimer() { return m_startTimer; }
     Timer &deadline() { return m_deadline; }
+    // The time the preferred engine, tried again, has to start.
+    Timer &candidateDeadline() { return m_candidateDeadline; }
 
     // The operator's notice when the voice goes off (the reasons are logged).
     static QString offNotice();
@@ -74,6 +76,11 @@ protected:
 
 private:
     void startEngine();
+    void watch(SpeechEngine &engine);
+    void startCandidate();
+    void candidateStateChanged(SpeechEngine::State state, const QString &error);
+    void promoteCandidate();
+    void dropCandidate(const QString &why);
     void enginesInstalled(const QStringList &installed);
     void engineStateChanged(SpeechEngine::State state, const QString &error);
     void armDeadline(int ms);
@@ -101,8 +108,11 @@ private:
     QMap<QString, QString> m_reasons; // the last failure of each engine in this row, by name
     bool m_off = false;
     bool m_told = false;
-    bool m_retrying = false; // the preferred engine, tried again, has not yet said a text in full
+    bool m_retrying = false;                   // the preferred engine, tried again, has not yet said a text in full
+    std::unique_ptr<SpeechEngine> m_candidate; // the preferred engine, tried again beside the one in use
+    bool m_candidateReady = false;
     Timer m_startTimer;
     Timer m_deadline;
+    Timer m_candidateDeadline;
     QObject m_lifetime; // ends what waits for the first frame
 };

@@ -3,8 +3,12 @@
 #include "voice/audio_output.h"
 #include "voice/flite_retry.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 Q_LOGGING_CATEGORY(lcVoice, "tarvell.speech")
@@ -14,6 +18,30 @@ using Kind = VoiceProtocol::Report::Kind;
 bool isFlite(const QString &engine)
 {
     return engine == QLatin1String("flite");
+}
+
+// The local socket of the speech-dispatcher this process talks to, as its
+// client library finds it; empty when it is reached otherwise.
+QString dispatcherSocket()
+{
+    const QString address = qEnvironmentVariable("SPEECHD_ADDRESS");
+    if (address.startsWith(QLatin1String("unix_socket:")))
+        return address.mid(int(qstrlen("unix_socket:")));
+    if (!address.isEmpty())
+        return {};
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR", QDir::homePath() + QStringLiteral("/.cache"));
+    return runtime + QStringLiteral("/speech-dispatcher/speechd.sock");
+}
+
+// The socket file's identity (device and inode); 0 when it is not there.
+quint64 identity(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return (quint64(info.st_dev) << 32) ^ quint64(info.st_ino);
 }
 } // namespace
 
@@ -55,7 +83,33 @@ void VoiceHost::open()
     connect(m_engine, &QTextToSpeech::errorOccurred, this, &VoiceHost::engineFailed);
     qCInfo(lcVoice).noquote() << "speech engine:" << m_engineName << "voice:" << m_engine->voice().name()
                               << "locale:" << m_engine->locale().name();
+    if (m_engineName == QLatin1String("speechd"))
+        watchDispatcher();
     report(Kind::Ready);
+}
+
+// A speech-dispatcher that has gone (or been started anew) leaves the client
+// library with a dead connection, on which the next text crashes it: that is
+// told as soon as it is seen, so that the program can start a fresh voice
+// before the next text rather than lose it.
+void VoiceHost::watchDispatcher()
+{
+    const QString socket = dispatcherSocket();
+    const quint64 connected = socket.isEmpty() ? 0 : identity(socket);
+    if (connected == 0)
+        return;
+    m_dispatcherWatch.setInterval(500);
+    connect(&m_dispatcherWatch, &QTimer::timeout, this, [this, socket, connected] {
+        if (identity(socket) == connected)
+            return;
+        m_dispatcherWatch.stop();
+        // Its connection is dead: it is never used again (nor released,
+        // which would use the connection too).
+        m_engine->disconnect(this);
+        m_engine = nullptr;
+        report(Kind::Error, QStringLiteral("speech-dispatcher went away"));
+    });
+    m_dispatcherWatch.start();
 }
 
 // Every text the program speaks is English. Where the session's locale has no

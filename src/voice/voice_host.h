@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QTextToSpeech>
+#include <QTimer>
 #include <functional>
 
 // One Qt TextToSpeech engine ("speechd", "flite") in the voice process, on its
@@ -30,6 +31,7 @@ private:
     void say(const QString &text);
     void stop();
     void handOver();
+    void watchDispatcher();
 
     QString m_engineName;
     Reporter m_report;
@@ -41,4 +43,5 @@ private:
     bool m_inError = false; // and then into Error
     bool m_failed = false;  // its failure is handled
     bool m_again = false;   // hand it over again once the engine is ready
+    QTimer m_dispatcherWatch;
 };

@@ -242,6 +242,49 @@ private slots:
             QVERIFY2(output.contains(QLatin1String("speech is off")), qPrintable(output));
     }
 
+    // speech-dispatcher killed and started again between games: the next
+    // game is heard from its first call, and spoken by speech-dispatcher
+    // again as soon as that is ready.
+    void aRestartedSpeechDispatcherSpeaksTheNextGame()
+    {
+        const QProcessEnvironment env = m_hall.environment(QStringLiteral("dispatcher-back"));
+        QProcess dispatcher;
+        const auto cleanUp = qScopeGuard([&] { stop(dispatcher); });
+        QVERIFY2(HallAudio::startSpeechDispatcher(dispatcher, env), "speech-dispatcher did not start");
+        QProcess program;
+        const auto stopProgram = qScopeGuard([&] { stop(program); });
+        qsizetype from = heardSamples();
+        const QString main = launch(program, env);
+        QVERIFY2(!main.isEmpty(), "the main window did not come up");
+        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(from) > 0.8 && quietFor(600), 30000); // the greeting
+
+        dispatcher.kill();
+        dispatcher.waitForFinished(5000);
+        QVERIFY2(HallAudio::startSpeechDispatcher(dispatcher, env), "speech-dispatcher did not start again");
+        QTest::qWait(1500);
+        QVERIFY(startGame(program.processId(), main));
+        QTest::qWait(500);
+        from = heardSamples();
+        press(main, QStringLiteral("Return")); // Get Number
+        QString output;
+        QTRY_VERIFY2_WITH_TIMEOUT(loudSeconds(from) > 0.3,
+                                  qPrintable(output += QString::fromLocal8Bit(program.readAll())), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(quietFor(400), 5000);
+        // speech-dispatcher, started again beside flite, takes over.
+        QTRY_VERIFY2_WITH_TIMEOUT((output += QString::fromLocal8Bit(program.readAll()))
+                                          .count(QStringLiteral("speech engine ready: speech-dispatcher"))
+                                      == 2,
+                                  qPrintable(output), 20000);
+        QTest::qWait(std::max(0, 3300 - int((heardSamples() - from) * 1000 / Rate)));
+        from = heardSamples();
+        press(main, QStringLiteral("Return")); // Get Number
+        QTRY_VERIFY2_WITH_TIMEOUT(loudSeconds(from) > 0.3,
+                                  qPrintable(output += QString::fromLocal8Bit(program.readAll())), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(quietFor(400), 5000);
+        quitWithin2s(program, main, output);
+        QVERIFY2(!output.contains(QLatin1String("could not say")), qPrintable(output));
+    }
+
     // Quitting while the greeting is being synthesised or played: the program
     // ends in good order at once, and the hall goes quiet with it.
     void quitWhileTheGreetingIsSaid_data()

@@ -383,9 +383,11 @@ private slots:
         QVERIFY(logged.filter(QStringLiteral("speech is off: no speech engine is installed")).size() == 1);
     }
 
-    // The next game brings the preferred engine back where flite took over.
-    // Tried again, it has a short time to start and to begin its first text;
-    // when it fails, flite starts at once, so the game loses one text at most.
+    // The next game brings the preferred engine back where flite took over:
+    // it starts beside flite, which speaks on until it is ready and takes
+    // over between two texts. Back, it has a short time to begin its first
+    // text; when it fails, flite starts again at once, so the game loses one
+    // text at most (none when it does not start).
     void theNextGameTriesThePreferredEngineAgain_data()
     {
         QTest::addColumn<QString>("retried");
@@ -403,37 +405,43 @@ private slots:
         FakeEngine *flite = v.made.last();
         flite->set(State::Ready);
         flite->set(State::Ready); // the greeting, said in full
-        QCOMPARE(flite->said.size(), 1);
 
         v.speech.tryAgain(); // Start Game
-        QVERIFY(v.released(1));
-        v.speak(QStringLiteral("B-1. B1"), true);
-        FakeEngine *speechd = v.engine();
+        QCOMPARE(v.made.size(), 3);
+        FakeEngine *speechd = v.made.last();
         QCOMPARE(speechd->name, QStringLiteral("speechd"));
+        v.speak(QStringLiteral("B-1. B1"), true);
+        QCOMPARE(flite->said.last(), QStringLiteral("B-1. B1")); // flite speaks on meanwhile
         if (retried == QLatin1String("hangs")) {
-            v.speech.deadline().fire(); // its short start time
-        } else {
-            speechd->set(State::Ready);
-            QCOMPARE(speechd->said, QStringList{"B-1. B1"});
-            if (retried == QLatin1String("speaks")) {
-                speechd->set(State::Speaking);
-                speechd->set(State::Ready);
-                QVERIFY(!v.speech.deadline().isRunning());
-                QCOMPARE(v.made.size(), 3);
-                return;
-            }
-            v.speech.deadline().fire(); // no sign of the text
+            v.speech.candidateDeadline().fire();
+            QVERIFY(v.released(2));
+            flite->set(State::Ready);
+            v.speak(QStringLiteral("B-2. B2"), true);
+            QCOMPARE(flite->said.last(), QStringLiteral("B-2. B2"));
+            QVERIFY(logged.filter(QStringLiteral("speech-dispatcher did not start in time")).size() == 1);
+            QVERIFY(!v.speech.isOff());
+            return;
         }
+        speechd->set(State::Ready);
+        QVERIFY(!v.released(1)); // not in the middle of a text
+        flite->set(State::Ready);
+        QVERIFY(v.released(1));
+        v.speak(QStringLiteral("B-2. B2"), true);
+        QCOMPARE(speechd->said, QStringList{"B-2. B2"});
+        if (retried == QLatin1String("speaks")) {
+            speechd->set(State::Speaking);
+            speechd->set(State::Ready);
+            QVERIFY(!v.speech.deadline().isRunning());
+            QCOMPARE(v.made.size(), 3);
+            return;
+        }
+        v.speech.deadline().fire(); // no sign of the text in its short time
         QVERIFY(v.released(2));
         FakeEngine *back = v.made.last();
         QCOMPARE(back->name, QStringLiteral("flite")); // at once, before the next call
         back->set(State::Ready);
-        if (retried == QLatin1String("hangs")) { // the first call waited, and is said now
-            QCOMPARE(back->said, QStringList{"B-1. B1"});
-            back->set(State::Ready);
-        }
-        v.speak(QStringLiteral("B-2. B2"), true);
-        QCOMPARE(back->said.last(), QStringLiteral("B-2. B2"));
+        v.speak(QStringLiteral("B-3. B3"), true);
+        QCOMPARE(back->said, QStringList{"B-3. B3"});
         QVERIFY(v.notices().isEmpty());
     }
 
