@@ -116,6 +116,8 @@ void VoiceProcess::endAtQuit()
         return;
     m_failed = true; // whatever it says now is of no use
     QObject::disconnect(m_process, nullptr, this, nullptr);
+    // A speech service says what it was given to the end unless told to stop.
+    m_process->write(VoiceProtocol::requestLine({VoiceProtocol::Request::Kind::Stop, {}}));
     m_process->closeWriteChannel();
     if (!m_process->waitForFinished(QuitWaitMs)) {
         m_process->kill();

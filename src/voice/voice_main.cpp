@@ -5,7 +5,8 @@
 // only this process with it, which the program kills and starts again.
 //
 // When the program closes its end of the input (or ends), this process ends
-// at once, without releasing an engine that may be in the middle of a text.
+// at once, once it has handled what came before (a last stop), without
+// releasing an engine that may be in the middle of a text.
 
 #include "voice/voice_host.h"
 #include "voice/voice_protocol.h"
@@ -49,14 +50,17 @@ private:
     void read()
     {
         char chunk[4096];
+        bool ended = false;
         for (;;) {
             const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
                 break;
-            if (n <= 0)
-                _exit(0); // the program is done with its voice
+            if (n <= 0) {
+                ended = true;
+                break;
+            }
             m_buffer.append(chunk, n);
         }
         qsizetype start = 0;
@@ -72,6 +76,8 @@ private:
                 qWarning("tarvell-voice: not a request: %s",
                          line.first(std::min<qsizetype>(line.size(), 80)).toByteArray().constData());
         }
+        if (ended)
+            _exit(0); // the program is done with its voice: gone at once, whatever the engine is doing
         m_buffer.remove(0, start);
         if (m_buffer.size() > VoiceProtocol::MaxLine) {
             m_buffer.clear();
