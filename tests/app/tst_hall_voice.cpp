@@ -349,6 +349,7 @@ private slots:
         QVERIFY(HallAudio::forbidSpeechDispatcher(env));
         QProcess program;
         const auto stopProgram = qScopeGuard([&] { stop(program); });
+        QTRY_VERIFY_WITH_TIMEOUT(quietFor(500), 10000); // what an earlier test's dispatcher still said
         const qsizetype from = heardSamples();
         const QString main = launch(program, env, "Auto", 100);
         QVERIFY2(!main.isEmpty(), "the main window did not come up");
