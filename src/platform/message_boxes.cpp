@@ -4,6 +4,7 @@
 #include "core/system/text_cut.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,6 +23,37 @@ QMessageBox::Icon toIcon(MessageBoxes::Icon icon)
     }
     return QMessageBox::Information;
 }
+
+// Keeps a box over the lower right corner of its window as that window moves
+// and grows.
+class LowerRightCorner : public QObject
+{
+public:
+    explicit LowerRightCorner(QWidget *box)
+        : QObject(box)
+        , m_box(box)
+    {
+        box->parentWidget()->installEventFilter(this);
+        place();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        constexpr int Margin = 12;
+        const QRect area = m_box->parentWidget()->geometry();
+        m_box->move(area.right() - m_box->width() - Margin, area.bottom() - m_box->height() - Margin);
+    }
+
+    QWidget *m_box;
+};
 
 class SystemMessageBoxes : public MessageBoxes
 {
@@ -84,16 +116,26 @@ public:
 
     void beep() override { QApplication::beep(); }
 
+    // A small box over the lower right corner of the window in front (where
+    // the operator's controls are, away from what the players watch), shown
+    // without taking the focus, so that the keys and the default button stay
+    // with that window.
     void inform(const QString &text) override
     {
         QWidget *parent = QApplication::activeWindow();
         for (QWidget *window : QApplication::topLevelWidgets())
             if (!parent && window->isVisible() && window->windowType() == Qt::Window)
                 parent = window;
-        auto *box = new QMessageBox(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
+        auto *box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setAttribute(Qt::WA_ShowWithoutActivating);
+        box->setWindowFlag(Qt::Tool);
         box->setWindowModality(Qt::NonModal);
+        box->button(QMessageBox::Ok)->setFocusPolicy(Qt::NoFocus);
+        box->adjustSize();
+        if (parent)
+            new LowerRightCorner(box);
         box->show();
     }
 };

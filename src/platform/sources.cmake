@@ -1,6 +1,5 @@
 list(APPEND TARVELL_UI_SOURCES
   ${_dir}/application_shortcut.cpp
-  ${_dir}/audio_output.cpp
   ${_dir}/backdrop.cpp
   ${_dir}/canvas.cpp
   ${_dir}/character_limit.cpp
@@ -36,9 +35,8 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/speech.cpp
   ${_dir}/system_speech.cpp
   ${_dir}/text_area.cpp
-  ${_dir}/text_to_speech_engine.cpp
-  ${_dir}/text_to_speech_worker.cpp
   ${_dir}/timer.cpp
+  ${_dir}/voice_process.cpp
   ${_dir}/timer_driver.cpp
   ${_dir}/window.cpp
 )

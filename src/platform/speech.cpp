@@ -2,9 +2,7 @@
 
 #include "core/system/seam.h"
 #include "platform/system_speech.h"
-#include "platform/text_to_speech_engine.h"
-
-#include <QTextToSpeech>
+#include "platform/voice_process.h"
 
 Q_LOGGING_CATEGORY(lcSpeech, "tarvell.speech")
 
@@ -16,17 +14,18 @@ void Speech::speak(const QString &text, bool interrupt)
 
 Speech &Speech::instance()
 {
-    // Lives to the end of the process: an engine thread may still be at work.
+    // Lives to the end of the process: its voice process is ended as the
+    // program quits.
     static SystemSpeech *system = new SystemSpeech(
         [] {
-            const QStringList installed = QTextToSpeech::availableEngines();
-            QStringList engines;
-            for (const QString &preferred : {QStringLiteral("speechd"), QStringLiteral("flite")})
-                if (installed.contains(preferred))
-                    engines << preferred;
-            return engines;
+            // Which of them are installed, the voice process tells.
+            if (VoiceProcess::program().isEmpty()) {
+                qCWarning(lcSpeech) << "speech: the voice process (tarvell-voice) is not installed";
+                return QStringList{};
+            }
+            return QStringList{QStringLiteral("speechd"), QStringLiteral("flite")};
         },
-        [](const QString &engine) { return std::make_unique<TextToSpeechEngine>(engine); });
+        [](const QString &engine) { return std::make_unique<VoiceProcess>(VoiceProcess::program(), engine); });
     return Seam<Speech>::get(*system);
 }
 

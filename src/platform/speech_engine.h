@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // One speech engine as the caller's voice drives it: it takes one text at a
@@ -10,6 +11,8 @@
 // the reason when it cannot. A text goes Speaking and back to Ready when it is
 // over (or stopped), or to Error with the reason when it fails; after an error
 // the engine either comes back Ready by itself or stays in Error.
+//
+// It may also tell, once, which engines are installed where it runs.
 //
 // Deleting an engine releases it without waiting for it, even when it hangs.
 class SpeechEngine : public QObject
@@ -22,11 +25,17 @@ public:
     virtual void stop() = 0;
 
     std::function<void(State state, const QString &error)> StateChanged;
+    std::function<void(const QStringList &engines)> EnginesInstalled;
 
 protected:
     void report(State state, const QString &error = {})
     {
         if (StateChanged)
             StateChanged(state, error);
+    }
+    void reportInstalled(const QStringList &engines)
+    {
+        if (EnginesInstalled)
+            EnginesInstalled(engines);
     }
 };

@@ -6,3 +6,7 @@ tarvell_add_test(NAME tst_window_titles XVFB SOURCES ${_dir}/tst_window_titles.c
 tarvell_add_test(NAME tst_hall_voice XVFB SOURCES ${_dir}/tst_hall_voice.cpp)
 target_compile_definitions(tst_hall_voice PRIVATE TARVELL_BINARY="$<TARGET_FILE:tarvell>")
 add_dependencies(tst_hall_voice tarvell)
+tarvell_add_test(NAME tst_voice_texts SOURCES ${_dir}/tst_voice_texts.cpp ${_dir}/hall_audio.h)
+target_compile_definitions(tst_voice_texts PRIVATE TARVELL_VOICE_BINARY="$<TARGET_FILE:tarvell-voice>")
+add_dependencies(tst_voice_texts tarvell-voice)
+set_tests_properties(tst_voice_texts PROPERTIES TIMEOUT 400)

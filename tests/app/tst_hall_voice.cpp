@@ -1,11 +1,11 @@
+#include "hall_audio.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 // The caller heard in the hall: the real program on a real X server speaks
 // the greeting and each call of a manual game into a real audio server. The
@@ -18,62 +18,84 @@ class HallVoiceTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QProcess m_pulse;
-    QProcess m_monitor;
-    QByteArray m_heard; // the monitor's samples: 16 kHz, mono, 16 bits
-    QString m_server;
+    HallAudio m_hall;
+    static constexpr int Rate = HallAudio::Rate;
 
-    static constexpr int Rate = 16000;
+    qsizetype heardSamples() const { return m_hall.heardSamples(); }
+    double loudSeconds(qsizetype from) const { return m_hall.loudSeconds(from); }
+    bool quietFor(int ms) const { return m_hall.quietFor(ms); }
+    static void stop(QProcess &process) { HallAudio::end(process); }
 
-    QString path(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
-
-    // A private folder set: runtime (owner only), home, configuration.
-    QProcessEnvironment privateEnvironment(const QString &name) const
+    // The program in the folder set `name`, its speech logged, with a
+    // manual game's settings.
+    static bool startProgram(QProcess &program, QProcessEnvironment env, const QByteArray &mode = "Manual",
+                             int rate = 50)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const QString root = path(name);
-        for (const char *sub : {"run", "home", "config"})
-            QDir().mkpath(root + QLatin1Char('/') + QLatin1String(sub));
-        QFile::setPermissions(root + QStringLiteral("/run"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
-        env.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-        env.insert(QStringLiteral("PULSE_SERVER"), m_server);
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LC_CTYPE", "LANGUAGE", "SPEECHD_ADDRESS"})
-            env.remove(QLatin1String(variable));
-        return env;
+        const QString config = env.value(QStringLiteral("XDG_CONFIG_HOME"));
+        QDir().mkpath(config + QStringLiteral("/tarvell"));
+        QFile prefs(config + QStringLiteral("/tarvell/tarvell4.txt"));
+        if (!prefs.open(QIODevice::WriteOnly))
+            return false;
+        prefs.write("#NormalRate " + QByteArray::number(rate)
+                    + "\n#CardNumber 1\n#BatchSize 1\n#SetUpNumber 40\n#SpeedyRate 75\n#CalledRate 10\n"
+                      "#BillboardSelected False\n#Mode "
+                    + mode + "\n#SoundSelected True\n#ModeIsClick False\n#FontColor Black\n");
+        prefs.close();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tarvell.speech.info=true"));
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(TARVELL_BINARY), {});
+        return program.waitForStarted(5000);
     }
 
-    static void stop(QProcess &process)
+    // Starts the program and finds its main window (empty when it did not
+    // come up).
+    static QString launch(QProcess &program, const QProcessEnvironment &env, const QByteArray &mode = "Manual",
+                          int rate = 50)
     {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(3000)) {
-            process.kill();
-            process.waitForFinished(3000);
+        return startProgram(program, env, mode, rate) ? mainWindowOf(program) : QString();
+    }
+
+    static QString mainWindowOf(const QProcess &program)
+    {
+        for (int i = 0; i < 100; ++i) {
+            const QStringList windows = windowsOf(program.processId());
+            if (!windows.isEmpty())
+                return windows.first();
+            QTest::qWait(100);
         }
+        return {};
     }
 
-    qsizetype heardSamples() const { return m_heard.size() / 2; }
-
-    // Seconds of sound (not silence) heard from sample `from` on; whether the
-    // last `ms` milliseconds were silent.
-    double loudSeconds(qsizetype from, qsizetype to = -1) const
+    // The voice processes the program has running (its children).
+    static int voiceProcessesOf(qint64 pid)
     {
-        const qsizetype end = to < 0 ? heardSamples() : std::min(to, heardSamples());
-        qsizetype loud = 0;
-        for (qsizetype i = std::max<qsizetype>(from, 0); i < end; ++i)
-            if (std::abs(qFromLittleEndian<qint16>(m_heard.constData() + 2 * i)) > 1000)
-                ++loud;
-        return double(loud) / Rate;
+        int children = 0;
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile list(tasks.filePath(task + QStringLiteral("/children")));
+            if (!list.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray ids = list.readAll().simplified();
+            if (!ids.isEmpty())
+                children += int(ids.count(' ')) + 1;
+        }
+        return children;
     }
-    bool quietFor(int ms) const
+
+    // Ends the program with Ctrl+Q: it must be gone, in good order, within
+    // two seconds, and take its voice with it.
+    static void quitWithin2s(QProcess &program, const QString &main, QString &output)
     {
-        return heardSamples() > Rate * ms / 1000 && loudSeconds(heardSamples() - Rate * ms / 1000) == 0;
+        press(main, QStringLiteral("ctrl+q"));
+        QVERIFY2(program.waitForFinished(2000), "the program did not end within two seconds");
+        output += QString::fromLocal8Bit(program.readAll());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                 qPrintable(QStringLiteral("ended with %1 %2:\n%3")
+                                .arg(program.exitStatus() == QProcess::NormalExit ? "code" : "signal")
+                                .arg(program.exitCode())
+                                .arg(output)));
     }
 
     static QStringList xdotool(const QStringList &args)
@@ -93,12 +115,13 @@ class HallVoiceTest : public QObject
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
     }
-    // Answers a question box that the program shows over `main` with Escape (No).
-    static bool answerNo(qint64 pid, const QString &main)
+    // Answers a question box that the program shows over `others` with Escape (No).
+    static bool answerNo(qint64 pid, const QStringList &others)
     {
         for (int i = 0; i < 50; ++i) {
             QStringList boxes = windowsOf(pid);
-            boxes.removeAll(main);
+            for (const QString &window : others)
+                boxes.removeAll(window);
             if (!boxes.isEmpty()) {
                 press(boxes.last(), QStringLiteral("Escape"));
                 return true;
@@ -113,48 +136,7 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QFAIL("needs an X server (run under xvfb-run)");
-        for (const char *tool : {"pulseaudio", "parec", "pactl", "speech-dispatcher", "xdotool"})
-            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                QFAIL(qPrintable(QStringLiteral("needs %1 (scripts/install-deps.sh installs it)").arg(tool)));
-        QVERIFY(m_dir.isValid());
-
-        // The audio server: a null sink named hall, reached only through our socket.
-        const QString socket = path(QStringLiteral("pulse.sock"));
-        m_server = QStringLiteral("unix:") + socket;
-        m_pulse.setProcessEnvironment(privateEnvironment(QStringLiteral("pulse")));
-        m_pulse.setProcessChannelMode(QProcess::MergedChannels);
-        m_pulse.start(QStringLiteral("pulseaudio"),
-                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                       QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
-                       QStringLiteral("--log-target=stderr"), QStringLiteral("-L"),
-                       QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket,
-                       QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=hall")});
-        QVERIFY2(m_pulse.waitForStarted(5000), "the audio server did not start");
-        bool up = false;
-        for (int i = 0; i < 50 && !up && m_pulse.state() == QProcess::Running; ++i) {
-            QProcess info;
-            info.setProcessEnvironment(privateEnvironment(QStringLiteral("pulse")));
-            info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-            up = info.waitForFinished(5000) && info.exitCode() == 0;
-            if (!up)
-                QTest::qWait(100);
-        }
-        QVERIFY2(up, qPrintable(QStringLiteral("the audio server does not answer:\n") + m_pulse.readAll()));
-
-        m_monitor.setProcessEnvironment(privateEnvironment(QStringLiteral("pulse")));
-        connect(&m_monitor, &QProcess::readyReadStandardOutput, this,
-                [this] { m_heard += m_monitor.readAllStandardOutput(); });
-        m_monitor.start(QStringLiteral("parec"), {QStringLiteral("--device=hall.monitor"), QStringLiteral("--raw"),
-                                                  QStringLiteral("--format=s16le"), QStringLiteral("--rate=16000"),
-                                                  QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
-        QVERIFY(m_monitor.waitForStarted(5000));
-        QTRY_VERIFY2_WITH_TIMEOUT(heardSamples() > Rate / 10, "nothing comes from the sink's monitor", 5000);
-    }
-
-    void cleanupTestCase()
-    {
-        stop(m_monitor);
-        stop(m_pulse);
+        QVERIFY(m_hall.start());
     }
 
     void greetingAndCallsAreHeard_data()
@@ -170,43 +152,17 @@ private slots:
         QFETCH(bool, withSpeechDispatcher);
         QFETCH(QString, engine);
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
-        const QProcessEnvironment env = privateEnvironment(name);
-        const QString config = env.value(QStringLiteral("XDG_CONFIG_HOME"));
+        const QProcessEnvironment env = m_hall.environment(name);
 
         QProcess dispatcher;
-        if (withSpeechDispatcher) {
-            dispatcher.setProcessEnvironment(env);
-            dispatcher.setProcessChannelMode(QProcess::MergedChannels);
-            dispatcher.start(QStringLiteral("speech-dispatcher"),
-                             {QStringLiteral("--run-single"), QStringLiteral("-t"), QStringLiteral("0")});
-            QVERIFY2(dispatcher.waitForStarted(5000), "speech-dispatcher did not start");
-            const QString socket =
-                env.value(QStringLiteral("XDG_RUNTIME_DIR")) + QStringLiteral("/speech-dispatcher/speechd.sock");
-            QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(socket), "speech-dispatcher opened no socket", 10000);
-        } else {
-            // Where speech-dispatcher is started on demand, it is told not to start.
-            QDir().mkpath(config + QStringLiteral("/speech-dispatcher"));
-            QFile conf(config + QStringLiteral("/speech-dispatcher/speechd.conf"));
-            QVERIFY(conf.open(QIODevice::WriteOnly));
-            conf.write("DisableAutoSpawn\n");
-        }
-        QDir().mkpath(config + QStringLiteral("/tarvell"));
-        QFile prefs(config + QStringLiteral("/tarvell/tarvell4.txt"));
-        QVERIFY(prefs.open(QIODevice::WriteOnly));
-        prefs.write(
-            "#NormalRate 50\n#CardNumber 1\n#BatchSize 1\n#SetUpNumber 40\n#SpeedyRate 75\n#CalledRate 10\n"
-            "#BillboardSelected False\n#Mode Manual\n#SoundSelected True\n#ModeIsClick False\n#FontColor Black\n");
-        prefs.close();
+        if (withSpeechDispatcher)
+            QVERIFY2(HallAudio::startSpeechDispatcher(dispatcher, env), "speech-dispatcher did not start");
+        else
+            QVERIFY(HallAudio::forbidSpeechDispatcher(env));
 
         QProcess program;
-        QProcessEnvironment programEnv = env;
-        programEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        programEnv.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tarvell.speech.info=true"));
-        program.setProcessEnvironment(programEnv);
-        program.setProcessChannelMode(QProcess::MergedChannels);
         const qsizetype started = heardSamples();
-        program.start(QStringLiteral(TARVELL_BINARY), {});
-        QVERIFY(program.waitForStarted(5000));
+        QVERIFY(startProgram(program, env));
         auto log = [&program] { return QString::fromLocal8Bit(program.readAll()); };
         QString output;
         const auto cleanUp = qScopeGuard([&] {
@@ -214,14 +170,7 @@ private slots:
             stop(dispatcher);
         });
 
-        QString main;
-        for (int i = 0; i < 100 && main.isEmpty(); ++i) {
-            const QStringList windows = windowsOf(program.processId());
-            if (!windows.isEmpty())
-                main = windows.last();
-            else
-                QTest::qWait(100);
-        }
+        const QString main = mainWindowOf(program);
         QVERIFY2(!main.isEmpty(), "the main window did not come up");
 
         // The greeting, whatever the Sound box says.
@@ -231,8 +180,8 @@ private slots:
         // A manual game: Start Game, No to both reminders, then Get Number
         // (the default button) three times, each after its 3-second cool-down.
         press(main, QStringLiteral("Return"));
-        QVERIFY2(answerNo(program.processId(), main), "no pattern reminder");
-        QVERIFY2(answerNo(program.processId(), main), "no prize reminder");
+        QVERIFY2(answerNo(program.processId(), {main}), "no pattern reminder");
+        QVERIFY2(answerNo(program.processId(), {main}), "no prize reminder");
         QTest::qWait(500);
         for (int call = 1; call <= 3; ++call) {
             const qsizetype pressed = heardSamples();
@@ -263,6 +212,167 @@ private slots:
         QCOMPARE(output.count(QStringLiteral("speak (interrupting): ")), 3);
         for (const char *failure : {"could not say", "could not speak", "did not", "speech is off"})
             QVERIFY2(!output.contains(QLatin1String(failure)), qPrintable(output));
+    }
+
+    // Start Game, with No to both reminders.
+    static bool startGame(qint64 pid, const QString &main, const QStringList &others = {})
+    {
+        press(main, QStringLiteral("Return"));
+        return answerNo(pid, QStringList{main} + others) && answerNo(pid, QStringList{main} + others);
+    }
+
+    // The sound server stalls for 35 s during an automatic flite game at a
+    // 5 s pace, then goes on: the calls are heard again within two calls, or
+    // the operator has been told that the voice is off.
+    void aStalledSoundServerIsNoticed()
+    {
+        const QProcessEnvironment env = m_hall.environment(QStringLiteral("stall"));
+        QVERIFY(HallAudio::forbidSpeechDispatcher(env));
+        QProcess program;
+        const auto stopProgram = qScopeGuard([&] { stop(program); });
+        const QString main = launch(program, env, "Auto", 100);
+        QVERIFY2(!main.isEmpty(), "the main window did not come up");
+        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(0) > 0.8 && quietFor(600), 30000); // the greeting
+        QVERIFY(startGame(program.processId(), main));
+        qsizetype from = heardSamples();
+        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(from) > 0.3, 8000); // the game is heard
+
+        m_hall.pause();
+        QTest::qWait(35000);
+        m_hall.resume();
+        QTest::qWait(1500); // what the server held back comes out now
+        from = heardSamples();
+        QString output;
+        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(from) > 0.3 || windowsOf(program.processId()).size() == 2, 11000);
+        quitWithin2s(program, main, output);
+        if (loudSeconds(from) <= 0.3)
+            QVERIFY2(output.contains(QLatin1String("speech is off")), qPrintable(output));
+    }
+
+    // speech-dispatcher killed and started again between games: the next
+    // game is heard from its first call, and spoken by speech-dispatcher
+    // again as soon as that is ready.
+    void aRestartedSpeechDispatcherSpeaksTheNextGame()
+    {
+        const QProcessEnvironment env = m_hall.environment(QStringLiteral("dispatcher-back"));
+        QProcess dispatcher;
+        const auto cleanUp = qScopeGuard([&] { stop(dispatcher); });
+        QVERIFY2(HallAudio::startSpeechDispatcher(dispatcher, env), "speech-dispatcher did not start");
+        QProcess program;
+        const auto stopProgram = qScopeGuard([&] { stop(program); });
+        qsizetype from = heardSamples();
+        const QString main = launch(program, env);
+        QVERIFY2(!main.isEmpty(), "the main window did not come up");
+        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(from) > 0.8 && quietFor(600), 30000); // the greeting
+
+        dispatcher.kill();
+        dispatcher.waitForFinished(5000);
+        QVERIFY2(HallAudio::startSpeechDispatcher(dispatcher, env), "speech-dispatcher did not start again");
+        QTest::qWait(1500);
+        QVERIFY(startGame(program.processId(), main));
+        QTest::qWait(500);
+        from = heardSamples();
+        press(main, QStringLiteral("Return")); // Get Number
+        QString output;
+        QTRY_VERIFY2_WITH_TIMEOUT(loudSeconds(from) > 0.3,
+                                  qPrintable(output += QString::fromLocal8Bit(program.readAll())), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(quietFor(400), 5000);
+        // speech-dispatcher, started again beside flite, takes over.
+        QTRY_VERIFY2_WITH_TIMEOUT((output += QString::fromLocal8Bit(program.readAll()))
+                                          .count(QStringLiteral("speech engine ready: speech-dispatcher"))
+                                      == 2,
+                                  qPrintable(output), 20000);
+        QTest::qWait(std::max(0, 3300 - int((heardSamples() - from) * 1000 / Rate)));
+        from = heardSamples();
+        press(main, QStringLiteral("Return")); // Get Number
+        QTRY_VERIFY2_WITH_TIMEOUT(loudSeconds(from) > 0.3,
+                                  qPrintable(output += QString::fromLocal8Bit(program.readAll())), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(quietFor(400), 5000);
+        quitWithin2s(program, main, output);
+        QVERIFY2(!output.contains(QLatin1String("could not say")), qPrintable(output));
+    }
+
+    // Quitting while the greeting is being synthesised or played: the program
+    // ends in good order at once, and flite goes quiet with it.
+    void quitWhileTheGreetingIsSaid_data()
+    {
+        QTest::addColumn<bool>("withSpeechDispatcher");
+        QTest::addColumn<int>("afterMs"); // after the engine was ready
+        for (int afterMs : {0, 150, 400, 800, 1300}) {
+            QTest::addRow("flite, %d ms", afterMs) << false << afterMs;
+            QTest::addRow("speech-dispatcher, %d ms", afterMs) << true << afterMs;
+        }
+    }
+
+    void quitWhileTheGreetingIsSaid()
+    {
+        QFETCH(bool, withSpeechDispatcher);
+        QFETCH(int, afterMs);
+        const QProcessEnvironment env =
+            m_hall.environment(withSpeechDispatcher ? QStringLiteral("quit-speechd") : QStringLiteral("quit-flite"));
+        QProcess dispatcher;
+        const auto cleanUp = qScopeGuard([&] { stop(dispatcher); });
+        if (withSpeechDispatcher)
+            QVERIFY2(HallAudio::startSpeechDispatcher(dispatcher, env), "speech-dispatcher did not start");
+        else
+            QVERIFY(HallAudio::forbidSpeechDispatcher(env));
+        QProcess program;
+        const auto stopProgram = qScopeGuard([&] { stop(program); });
+        const QString main = launch(program, env);
+        QVERIFY2(!main.isEmpty(), "the main window did not come up");
+        // The engine is ready: it has the greeting in hand.
+        QString output;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (output += QString::fromLocal8Bit(program.readAll())).contains(QLatin1String("speech engine ready: ")),
+            qPrintable(output), 30000);
+        QTest::qWait(afterMs);
+        quitWithin2s(program, main, output);
+        for (const char *failure : {"could not say", "could not speak", "did not"})
+            QVERIFY2(!output.contains(QLatin1String(failure)), qPrintable(output));
+        // Flite's sound is the voice process's own, and goes with it (a
+        // speech-dispatcher may finish a text it took just before the stop).
+        if (!withSpeechDispatcher) {
+            QTRY_VERIFY_WITH_TIMEOUT(quietFor(500), 2000);
+            QTest::qWait(1000);
+            QVERIFY2(quietFor(1000), "the voice went on after the program ended");
+        }
+    }
+
+    // Neither engine can speak (no speech-dispatcher, no sound server): the
+    // operator is told once, in a box of its own beside the main window, no
+    // voice process is left running, and an automatic game calls at its pace
+    // (the box leaves Return to the main window's default button).
+    void neitherEngineTellsTheOperatorOnce()
+    {
+        QProcessEnvironment env = m_hall.environment(QStringLiteral("no-voice"));
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + m_hall.path(QStringLiteral("no-server")));
+        QVERIFY(HallAudio::forbidSpeechDispatcher(env));
+        QProcess program;
+        const auto stopProgram = qScopeGuard([&] { stop(program); });
+        QTRY_VERIFY_WITH_TIMEOUT(quietFor(500), 10000); // what an earlier test's dispatcher still said
+        const qsizetype from = heardSamples();
+        const QString main = launch(program, env, "Auto", 100);
+        QVERIFY2(!main.isEmpty(), "the main window did not come up");
+        QTRY_VERIFY_WITH_TIMEOUT(windowsOf(program.processId()).size() == 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(voiceProcessesOf(program.processId()), 0, 5000);
+        QStringList notice = windowsOf(program.processId());
+        notice.removeAll(main);
+
+        QVERIFY(startGame(program.processId(), main, notice));
+        QElapsedTimer clock;
+        clock.start();
+        QString output;
+        const auto calls = [&] {
+            output += QString::fromLocal8Bit(program.readAll());
+            return output.count(QStringLiteral("speak (interrupting): "));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(calls(), 3, 15000); // at 0, 5 and 10 s
+        QVERIFY2(clock.elapsed() > 9000, qPrintable(output));
+        // Tried again at Start Game, and off again, without a second notice.
+        QVERIFY2(output.count(QStringLiteral("speech is off")) == 2, qPrintable(output));
+        QCOMPARE(windowsOf(program.processId()), QStringList{main} + notice);
+        quitWithin2s(program, main, output);
+        QCOMPARE(loudSeconds(from), 0.0);
     }
 };
 

@@ -7,7 +7,6 @@
 #include "platform/single_instance.h"
 #include "platform/speech.h"
 #include "platform/system_speech.h"
-#include "platform/text_to_speech_worker.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "support/child_process.h"
@@ -65,6 +64,7 @@ public:
     void say(const QString &text) override { said << text; }
     void stop() override { ++stops; }
     void set(State state, const QString &error = {}) { report(state, error); }
+    void installed(const QStringList &engines) { reportInstalled(engines); }
 };
 
 // The system voice over fake engines ("speechd" preferred, then "flite"),
@@ -330,30 +330,129 @@ private slots:
         QVERIFY(v.notices().isEmpty());
     }
 
-    // Where Qt's audio output has no sound server to play to, flite is not
-    // loaded (Qt would keep its plug-in and every voice in it for good): its
-    // engine fails at once and says why.
-    void fliteWithoutASoundServerIsNotLoaded()
+    // An engine must show progress (begin or end a text) within the time of
+    // the earliest text handed over since its last progress: interrupting
+    // calls, which the engine answers at once, do not give it more time. A
+    // hung engine is found however fast the calls come.
+    void interruptingCallsDoNotHoldOffTheDeadline()
     {
-        QTemporaryDir dir;
-        const QByteArray server = qgetenv("PULSE_SERVER");
-        const auto restore = qScopeGuard([&] {
-            if (server.isNull())
-                qunsetenv("PULSE_SERVER");
-            else
-                qputenv("PULSE_SERVER", server);
-        });
-        qputenv("PULSE_SERVER", "unix:" + QDir(dir.path()).filePath(QStringLiteral("no-server")).toLocal8Bit());
-        TextToSpeechWorker worker(QStringLiteral("flite"));
-        QSignalSpy states(&worker, &TextToSpeechWorker::stateChanged);
-        worker.open();
-        QCOMPARE(states.size(), 1);
-        QCOMPARE(states.at(0).at(0).toInt(), int(State::Error));
-        QVERIFY2(states.at(0).at(1).toString().startsWith(QLatin1String("no sound server: ")),
-                 qPrintable(states.at(0).at(1).toString()));
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        QVERIFY(!maps.readAll().contains("libqtexttospeech_flite"));
+        Voice v;
+        v.speak(QStringLiteral("B-1. B1"));
+        FakeEngine *e = v.engine();
+        e->set(State::Ready);
+        e->set(State::Speaking);
+        e->set(State::Ready); // said in full
+        QVERIFY(!v.speech.deadline().isRunning());
+        v.speak(QStringLiteral("B-2. B2"), true); // handed over: its time starts
+        QVERIFY(v.speech.deadline().isRunning());
+        const int starts = v.timers.starts;
+        for (const char *call : {"B-3. B3", "B-4. B4", "B-5. B5"}) {
+            v.speak(QLatin1String(call), true);
+            e->set(State::Ready); // the stop, answered at once
+            QCOMPARE(e->said.last(), QLatin1String(call));
+        }
+        QCOMPARE(v.timers.starts, starts); // the time of B-2 runs on
+        v.speech.deadline().fire();
+        QVERIFY2(logged.filter(QStringLiteral("could not say B-5. B5 - speech-dispatcher did not finish")).size() == 1,
+                 qPrintable(logged.join(QLatin1Char('\n'))));
+        QVERIFY(v.released(0));
+
+        // Progress gives the text in hand its own time.
+        v.speak(QStringLiteral("B-6. B6"), true);
+        FakeEngine *flite = v.engine();
+        QCOMPARE(flite->name, QStringLiteral("flite"));
+        flite->set(State::Ready);
+        const int handedOver = v.timers.starts;
+        flite->set(State::Speaking);
+        QCOMPARE(v.timers.starts, handedOver + 1);
+    }
+
+    // The voice process tells which engines are installed: the list keeps the
+    // order of preference, and an engine that is not there is skipped without
+    // counting as a failure.
+    void onlyInstalledEnginesAreTried()
+    {
+        Voice v;
+        v.speak(QStringLiteral("Hello! Let's play Bingo!"));
+        FakeEngine *first = v.engine();
+        first->installed({QStringLiteral("espeak"), QStringLiteral("flite")});
+        QVERIFY(v.released(0));
+        FakeEngine *flite = v.made.last();
+        QCOMPARE(flite->name, QStringLiteral("flite"));
+        flite->installed({QStringLiteral("flite")});
+        flite->set(State::Ready);
+        QCOMPARE(flite->said, QStringList{"Hello! Let's play Bingo!"});
+        QCOMPARE(logged.filter(QStringLiteral("could not")).size(), 0);
+
+        Voice none;
+        none.speak(QStringLiteral("Hello! Let's play Bingo!"));
+        none.engine()->installed({});
+        QVERIFY(none.speech.isOff());
+        QVERIFY(none.released(0));
+        QCOMPARE(none.notices(), QStringList{SystemSpeech::offNotice()});
+        QVERIFY(logged.filter(QStringLiteral("speech is off: no speech engine is installed")).size() == 1);
+    }
+
+    // The next game brings the preferred engine back where flite took over:
+    // it starts beside flite, which speaks on until it is ready and takes
+    // over between two texts. Back, it has a short time to begin its first
+    // text; when it fails, flite starts again at once, so the game loses one
+    // text at most (none when it does not start).
+    void theNextGameTriesThePreferredEngineAgain_data()
+    {
+        QTest::addColumn<QString>("retried");
+        QTest::newRow("it speaks") << "speaks";
+        QTest::newRow("it answers but cannot play") << "silent";
+        QTest::newRow("it does not start") << "hangs";
+    }
+
+    void theNextGameTriesThePreferredEngineAgain()
+    {
+        QFETCH(QString, retried);
+        Voice v;
+        v.speak(QStringLiteral("Hello! Let's play Bingo!"));
+        v.engine()->set(State::Error, QStringLiteral("no socket"));
+        FakeEngine *flite = v.made.last();
+        flite->set(State::Ready);
+        flite->set(State::Ready); // the greeting, said in full
+
+        v.speech.tryAgain(); // Start Game
+        QCOMPARE(v.made.size(), 3);
+        FakeEngine *speechd = v.made.last();
+        QCOMPARE(speechd->name, QStringLiteral("speechd"));
+        v.speak(QStringLiteral("B-1. B1"), true);
+        QCOMPARE(flite->said.last(), QStringLiteral("B-1. B1")); // flite speaks on meanwhile
+        if (retried == QLatin1String("hangs")) {
+            v.speech.candidateDeadline().fire();
+            QVERIFY(v.released(2));
+            flite->set(State::Ready);
+            v.speak(QStringLiteral("B-2. B2"), true);
+            QCOMPARE(flite->said.last(), QStringLiteral("B-2. B2"));
+            QVERIFY(logged.filter(QStringLiteral("speech-dispatcher did not start in time")).size() == 1);
+            QVERIFY(!v.speech.isOff());
+            return;
+        }
+        speechd->set(State::Ready);
+        QVERIFY(!v.released(1)); // not in the middle of a text
+        flite->set(State::Ready);
+        QVERIFY(v.released(1));
+        v.speak(QStringLiteral("B-2. B2"), true);
+        QCOMPARE(speechd->said, QStringList{"B-2. B2"});
+        if (retried == QLatin1String("speaks")) {
+            speechd->set(State::Speaking);
+            speechd->set(State::Ready);
+            QVERIFY(!v.speech.deadline().isRunning());
+            QCOMPARE(v.made.size(), 3);
+            return;
+        }
+        v.speech.deadline().fire(); // no sign of the text in its short time
+        QVERIFY(v.released(2));
+        FakeEngine *back = v.made.last();
+        QCOMPARE(back->name, QStringLiteral("flite")); // at once, before the next call
+        back->set(State::Ready);
+        v.speak(QStringLiteral("B-3. B3"), true);
+        QCOMPARE(back->said, QStringList{"B-3. B3"});
+        QVERIFY(v.notices().isEmpty());
     }
 
     // After a few failures in a row the voice is off: the operator is told
@@ -387,12 +486,13 @@ private slots:
         QCOMPARE(v.made.size(), 5);
         for (int i = 0; i < v.made.size(); ++i)
             QVERIFY(v.released(i));
-        QCOMPARE(
-            v.notices(),
-            QStringList{SystemSpeech::offNotice(QStringLiteral(
-                "speech-dispatcher could not start (no socket); flite could not speak (No audio device available)"))});
-        QVERIFY(v.notices().first().startsWith(QLatin1String("The voice is off: ")));
-        QCOMPARE(logged.filter(QStringLiteral("speech is off")).size(), 1);
+        QCOMPARE(v.notices(), QStringList{SystemSpeech::offNotice()});
+        QVERIFY(!v.notices().first().contains(QLatin1Char('\n')));
+        QCOMPARE(logged
+                     .filter(QStringLiteral("speech is off: speech-dispatcher could not start (no socket); flite "
+                                            "could not speak (No audio device available)"))
+                     .size(),
+                 1);
 
         v.speak(QStringLiteral("G-52. G5,2"), true);
         QVERIFY(!v.speech.startTimer().isRunning()); // no engine is started
@@ -420,7 +520,7 @@ private slots:
         v.speak(QStringLiteral("Hello! Let's play Bingo!"));
         QVERIFY(!v.engine());
         QVERIFY(v.speech.isOff());
-        QCOMPARE(v.notices(), QStringList{SystemSpeech::offNotice(QStringLiteral("no speech engine is installed"))});
+        QCOMPARE(v.notices(), QStringList{SystemSpeech::offNotice()});
     }
 
     // Work held for the first frame runs once a window on the screen has

@@ -5,12 +5,19 @@ namespace {
 class IdleCountdown : public TimerDriver::Countdown
 {
 public:
-    void start(int, bool) override {}
+    explicit IdleCountdown(int &starts)
+        : m_starts(starts)
+    {
+    }
+    void start(int, bool) override { ++m_starts; }
     void stop() override {}
+
+private:
+    int &m_starts;
 };
 } // namespace
 
 std::unique_ptr<TimerDriver::Countdown> ManualTimers::countdown(std::function<void()>)
 {
-    return std::make_unique<IdleCountdown>();
+    return std::make_unique<IdleCountdown>(starts);
 }

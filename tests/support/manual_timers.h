@@ -9,4 +9,7 @@ class ManualTimers : public TimerDriver
 {
 public:
     std::unique_ptr<Countdown> countdown(std::function<void()> expired) override;
+
+    // How many times a timer has been started (or started afresh) in all.
+    int starts = 0;
 };

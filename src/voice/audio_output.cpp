@@ -1,4 +1,4 @@
-#include "platform/audio_output.h"
+#include "voice/audio_output.h"
 
 #ifdef TARVELL_HAVE_PULSE
 #include <QElapsedTimer>
