@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 namespace {
@@ -85,6 +86,10 @@ void VoiceHost::open()
                               << "locale:" << m_engine->locale().name();
     if (m_engineName == QLatin1String("speechd"))
         watchDispatcher();
+    // Choosing a voice reads every voice the engine offers (thousands with
+    // speech-dispatcher) and keeps a few: what was freed goes back to the
+    // system, so that the voice does not hold it for the whole evening.
+    malloc_trim(0);
     report(Kind::Ready);
 }
 

@@ -26,7 +26,7 @@ class VoiceProcessTest : public QObject
     // A stand-in for the voice process: a shell script.
     QString script(const QString &name, const QByteArray &body)
     {
-        const QString path = QDir(m_dir.path()).filePath(name);
+        QString path = QDir(m_dir.path()).filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return {};
