@@ -292,6 +292,42 @@ private slots:
         QVERIFY2(!output.contains(QLatin1String("could not say")), qPrintable(output));
     }
 
+    // The sound server killed and started again between games while
+    // speech-dispatcher speaks: the next game is heard again by its second
+    // call (the first may be lost to the engine whose audio died), and it
+    // calls at its pace.
+    void aRestartedSoundServerIsHeardInTheNextGame()
+    {
+        const QProcessEnvironment env = m_hall.environment(QStringLiteral("server-back"));
+        QProcess dispatcher;
+        const auto cleanUp = qScopeGuard([&] { stop(dispatcher); });
+        QVERIFY2(HallAudio::startSpeechDispatcher(dispatcher, env), "speech-dispatcher did not start");
+        QProcess program;
+        const auto stopProgram = qScopeGuard([&] { stop(program); });
+        QTRY_VERIFY_WITH_TIMEOUT(quietFor(500), 10000); // what an earlier test's dispatcher still said
+        qsizetype from = heardSamples();
+        const QString main = launch(program, env, "Auto", 90); // a call every 6 s
+        QVERIFY2(!main.isEmpty(), "the main window did not come up");
+        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(from) > 0.8 && quietFor(600), 30000); // the greeting
+
+        QVERIFY2(m_hall.restart(), "the sound server did not start again");
+        QVERIFY(startGame(program.processId(), main));
+        QElapsedTimer clock;
+        clock.start();
+        from = heardSamples();
+        QString output;
+        const auto calls = [&] {
+            output += QString::fromLocal8Bit(program.readAll());
+            return output.count(QStringLiteral("speak (interrupting): "));
+        };
+        // Heard before the third call is made.
+        QTRY_VERIFY2_WITH_TIMEOUT(loudSeconds(from) > 0.3, qPrintable((calls(), output)), 11500);
+        QVERIFY2(calls() <= 2, qPrintable(output));
+        QTRY_COMPARE_WITH_TIMEOUT(calls(), 3, 16000);
+        QVERIFY2(clock.elapsed() > 11000, qPrintable(output));
+        quitWithin2s(program, main, output);
+    }
+
     // Quitting while the greeting is being synthesised or played: the program
     // ends in good order at once, and flite goes quiet with it.
     void quitWhileTheGreetingIsSaid_data()
