@@ -89,8 +89,15 @@ class HallVoiceTest : public QObject
     static void quitWithin2s(QProcess &program, const QString &main, QString &output)
     {
         press(main, QStringLiteral("ctrl+q"));
-        QVERIFY2(program.waitForFinished(2000), "the program did not end within two seconds");
+#ifdef __SANITIZE_ADDRESS__
+        // A sanitized program then also checks its whole heap for leaks.
+        constexpr int QuitMs = 4000;
+#else
+        constexpr int QuitMs = 2000;
+#endif
+        const bool ended = program.waitForFinished(QuitMs);
         output += QString::fromLocal8Bit(program.readAll());
+        QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end in time:\n") + output));
         QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
                  qPrintable(QStringLiteral("ended with %1 %2:\n%3")
                                 .arg(program.exitStatus() == QProcess::NormalExit ? "code" : "signal")
@@ -243,7 +250,12 @@ private slots:
         QTest::qWait(1500); // what the server held back comes out now
         from = heardSamples();
         QString output;
-        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(from) > 0.3 || windowsOf(program.processId()).size() == 2, 11000);
+#ifdef __SANITIZE_ADDRESS__
+        constexpr int BackMs = 16000; // two calls, and the sanitized voice's slower start
+#else
+        constexpr int BackMs = 11000; // two calls
+#endif
+        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(from) > 0.3 || windowsOf(program.processId()).size() == 2, BackMs);
         quitWithin2s(program, main, output);
         if (loudSeconds(from) <= 0.3)
             QVERIFY2(output.contains(QLatin1String("speech is off")), qPrintable(output));
