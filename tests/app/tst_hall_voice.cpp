@@ -122,7 +122,9 @@ class HallVoiceTest : public QObject
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
     }
-    // Answers a question box that the program shows over `others` with Escape (No).
+    // Answers a question box that the program shows over `others` with Escape
+    // (No), and waits until the box has gone: on a loaded machine it can stay
+    // on the screen a moment, and the next question must not be taken for it.
     static bool answerNo(qint64 pid, const QStringList &others)
     {
         for (int i = 0; i < 50; ++i) {
@@ -130,8 +132,11 @@ class HallVoiceTest : public QObject
             for (const QString &window : others)
                 boxes.removeAll(window);
             if (!boxes.isEmpty()) {
-                press(boxes.last(), QStringLiteral("Escape"));
-                return true;
+                const QString box = boxes.last();
+                press(box, QStringLiteral("Escape"));
+                for (int j = 0; j < 100 && windowsOf(pid).contains(box); ++j)
+                    QTest::qWait(50);
+                return !windowsOf(pid).contains(box);
             }
             QTest::qWait(100);
         }
