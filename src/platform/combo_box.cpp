@@ -132,6 +132,9 @@ namespace {
 // What assistive technology reads of a drop-down: named by its caption where
 // the form gives one (Qt's own reading names a drop-down by its current text
 // on Linux), its value the text it shows; a list that opens.
+// Its parts are Qt's own: the list with every item, open or closed, then the
+// text field. The list lives in a window of its own, which a widget's parts
+// (its child widgets) leave out, so they are named here.
 class ComboBoxAccessible : public QAccessibleWidget
 {
 public:
@@ -171,6 +174,27 @@ public:
             return;
         }
         QAccessibleWidget::doAction(action);
+    }
+
+    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && box()->lineEdit())
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const QObject *part = child ? child->object() : nullptr;
+        if (part && part == box()->view())
+            return 0;
+        if (part && part == box()->lineEdit())
+            return 1;
+        return -1;
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
 #include "platform/control_holder.h"
+#include "platform/control_style.h"
 #include "platform/group_box.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
@@ -844,6 +845,64 @@ private slots:
         QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("not in use"));
         QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("z"));
         list->deleteAllRows();
+    }
+
+    // Assistive technology reads a drop-down whose list has never opened by
+    // its caption, its text as its value, and below it the list with every
+    // item, then its text field.
+    void dropDownReadsItsClosedList_data()
+    {
+        QTest::addColumn<bool>("choiceOnly");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("editable, a typed text") << false << QStringLiteral("typed");
+        QTest::newRow("choice only, an item") << true << QStringLiteral("item 7");
+    }
+
+    void dropDownReadsItsClosedList()
+    {
+        QFETCH(bool, choiceOnly);
+        QFETCH(QString, text);
+        Fixture f;
+        auto *box = new ComboBox(f.window.content());
+        box->setGeometry(10, 230, 150, 20);
+        auto *caption = new Label(f.window.content());
+        caption->setText(QStringLiteral("Winning Patterns"));
+        ControlStyle::setCaption(box, caption, QStringLiteral("first"));
+        box->setChoiceOnly(choiceOnly);
+        QStringList items;
+        for (int i = 0; i < 40; ++i)
+            items << QStringLiteral("item %1").arg(i);
+        box->addRows(items);
+        box->setText(text);
+        box->show();
+
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(iface->role(), QAccessible::ComboBox);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Winning Patterns, first"));
+        QCOMPARE(iface->text(QAccessible::Value), text);
+        QVERIFY(!iface->state().expanded);
+        QCOMPARE(iface->childCount(), 2);
+
+        QAccessibleInterface *list = iface->child(0);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(iface->indexOfChild(list), 0);
+        QCOMPARE(list->parent(), iface);
+        QStringList read;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface *item = list->child(i);
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            read << item->text(QAccessible::Name);
+        }
+        QCOMPARE(read, items);
+
+        QAccessibleInterface *field = iface->child(1);
+        QVERIFY(field);
+        QCOMPARE(field->object(), box->lineEdit());
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QCOMPARE(field->state().readOnly, choiceOnly);
+        QCOMPARE(iface->indexOfChild(field), 1);
+        QVERIFY(!box->view()->isVisible());
     }
 
     // Return pushes the default button of the window whose control has the

@@ -1,3 +1,5 @@
+#include "core/files/game_pays_file.h"
+#include "core/files/pattern_file.h"
 #include "core/game/module1.h"
 #include "main_window/window1.h"
 #include "platform/application_shortcut.h"
@@ -594,6 +596,31 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(m_w->MyAuto())->role(), QAccessible::RadioButton);
         QCOMPARE(QAccessible::queryAccessibleInterface(m_w->MyManual())->role(), QAccessible::RadioButton);
         QCOMPARE(QAccessible::queryAccessibleInterface(m_w->Speedy())->role(), QAccessible::CheckBox);
+    }
+
+    // The drop-downs, their lists never opened, read every item of the lists
+    // a new installation hands over: the built-in patterns and the default
+    // ones in both pattern boxes, "(None)" and the default amounts in the
+    // prize box.
+    void dropDownsReadTheirItems()
+    {
+        const KeptGameState kept;
+        auto w = std::make_unique<Window1>();
+        QList<std::pair<QString, QString>> patterns;
+        for (const PatternEntry &entry : PatternFile::defaults())
+            patterns.append({entry.name, entry.code});
+        QStringList amounts;
+        for (const GamePayEntry &entry : GamePaysFile::defaults())
+            amounts << entry.amount;
+        w->ReceivePatterns(patterns);
+        w->ReceiveGamePays(amounts);
+        for (const auto &[box, count] : {std::pair(w->ComboBox1(), 112), {w->ComboBox2(), 112}, {w->GameValue(), 39}}) {
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(box)->child(0);
+            QVERIFY(list);
+            QCOMPARE(list->role(), QAccessible::List);
+            QCOMPARE(list->childCount(), count);
+            QCOMPARE(list->child(count - 1)->text(QAccessible::Name), box->list(count - 1));
+        }
     }
 
     void geometry_data()
