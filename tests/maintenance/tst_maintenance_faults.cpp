@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "core/files/pattern_file.h"
+#include "core/system/text_file.h"
 #include "platform/push_button.h"
 #include "support/child_process.h"
 
@@ -10,7 +11,7 @@
 #include <sys/stat.h>
 
 namespace {
-enum class Condition { Unreadable, ReadOnlyFolder, FullDisk, NoFolder, Fifo, LinkLoop };
+enum class Condition { Unreadable, LongLine, ReadOnlyFolder, FullDisk, NoFolder, Fifo, LinkLoop };
 
 const QByteArray Patterns("1\tRegular\t-00001-00010-00100-01000-10000\n0\tCorners\t-10001-00000-00000-00000-10001\n");
 const QByteArray Pays("1\t$5\n0\t$6\n");
@@ -130,6 +131,8 @@ private slots:
         // nothing to tell; the window's edit cannot be saved over it.
         QTest::newRow("patterns: unreadable file")
             << true << Condition::Unreadable << true << patternsUnreadable.mid(0, 1) << patternsUnreadable << 3 << noLine;
+        QTest::newRow("patterns: a line over the bound")
+            << true << Condition::LongLine << true << patternsUnreadable.mid(0, 1) << patternsUnreadable << 3 << noLine;
         QTest::newRow("patterns: read-only folder, no file")
             << true << Condition::ReadOnlyFolder << false << patternsNotSaved.mid(0, 1) << patternsNotSaved << 112 << noLine;
         QTest::newRow("patterns: read-only folder")
@@ -144,6 +147,8 @@ private slots:
             << true << Condition::LinkLoop << true << patternsUnreadable.mid(0, 1) << patternsUnreadable << 3 << noLine;
         QTest::newRow("game pays: unreadable file")
             << false << Condition::Unreadable << true << paysUnreadable.mid(0, 1) << paysUnreadable << 1 << noLine;
+        QTest::newRow("game pays: a line over the bound")
+            << false << Condition::LongLine << true << paysUnreadable.mid(0, 1) << paysUnreadable << 1 << noLine;
         QTest::newRow("game pays: a FIFO")
             << false << Condition::Fifo << true << paysUnreadable.mid(0, 1) << paysUnreadable << 1 << noLine;
         QTest::newRow("game pays: a loop of links")
@@ -180,7 +185,10 @@ private slots:
         logged.replace(QStringLiteral("{folder}"), f->folder());
 
         const QString file = patterns ? f->patternsPath() : f->paysPath();
-        const QByteArray old = patterns ? Patterns : Pays;
+        QByteArray old = patterns ? Patterns : Pays;
+        // A record too long for any reader, among good ones.
+        if (condition == Condition::LongLine)
+            old += "1\t" + QByteArray(TextFile::MaxLineBytes, 'x') + "\n" + old;
         QDir().mkpath(f->folder());
         // Without root's rights the child must still reach the folder.
         QFile::setPermissions(f->env.configHome(),
@@ -212,6 +220,7 @@ private slots:
             QVERIFY(QDir().rmdir(f->folder()));
             QVERIFY(QFile(f->folder()).open(QIODevice::WriteOnly));
             break;
+        case Condition::LongLine:
         case Condition::Fifo:
         case Condition::LinkLoop:
             break;

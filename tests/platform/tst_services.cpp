@@ -131,6 +131,12 @@ TextFile::ReadResult readAllLines(const QString &path, QStringList &lines)
         return true;
     });
 }
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
 } // namespace
 
 Q_DECLARE_METATYPE(TextFile::ReadResult)
@@ -617,6 +623,21 @@ private slots:
             << QByteArray(65535, 'a') + "\n" + QByteArray(140000, 'b') + "\n" + mark + "\n";
         QTest::newRow("a mark before a Latin-1 line")
             << mark + "Caf\xE9\n" << QStringList{"Caf\u00E9"} << QByteArray("Caf\xC3\xA9\n");
+        // The file's one mark goes the same way whether or not a line end
+        // follows: a last line without one is read like any other.
+        QTest::newRow("no mark, no line end") << QByteArray("1\tX") << QStringList{"1\tX"} << QByteArray("1\tX\n");
+        QTest::newRow("one byte-order mark, no line end") << mark + "1\tX" << QStringList{"1\tX"} << QByteArray("1\tX\n");
+        QTest::newRow("two byte-order marks, no line end") << mark + mark + "1\tX\tY"
+                                                           << QStringList{QStringLiteral("\uFEFF" "1\tX\tY")}
+                                                           << mark + mark + "1\tX\tY\n";
+        QTest::newRow("an invalid byte after two marks")
+            << mark + mark + "\xFF" "1\n" << QStringList{"\u00EF\u00BB\u00BF\u00FF" "1"}
+            << QByteArray("\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xBF" "1\n");
+        QTest::newRow("an invalid byte after two marks, no line end")
+            << mark + mark + "\xFF" "1" << QStringList{"\u00EF\u00BB\u00BF\u00FF" "1"}
+            << QByteArray("\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xBF" "1\n");
+        QTest::newRow("a mark before a Latin-1 line, no line end")
+            << mark + "Caf\xE9" << QStringList{"Caf\u00E9"} << QByteArray("Caf\xC3\xA9\n");
         // clang-format on
     }
 
@@ -627,17 +648,64 @@ private slots:
         QFETCH(QByteArray, written);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("f.txt"));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
-        out.close();
+        QVERIFY(writeBytes(path, file));
         QStringList read;
         QCOMPARE(readAllLines(path, read), TextFile::ReadResult::Ok);
         QCOMPARE(read, lines);
         QVERIFY(TextFile::writeLines(path, read));
+        QFile out(path);
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(out.readAll(), written);
         QCOMPARE(readAllLines(path, read), TextFile::ReadResult::Ok);
         QCOMPARE(read, lines);
+    }
+
+    // A line longer than the bound makes the whole file unreadable, as a
+    // file without the right to read it: however long the line, or the
+    // file without a line end, the reader holds no more than about the
+    // bound. The child may map far less than the files hold.
+    void aLineOverTheBoundMakesTheFileUnreadable_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<qint64>("size"); // made this long by a sparse tail of zero bytes, when larger
+        QTest::addColumn<TextFile::ReadResult>("result");
+        QTest::addColumn<QStringList>("lines"); // when read
+        const qsizetype bound = TextFile::MaxLineBytes;
+        const QByteArray mark("\xEF\xBB\xBF");
+        const QString longest(bound, u'a');
+        QTest::newRow("a line at the bound, no line end")
+            << QByteArray(bound, 'a') << qint64(0) << TextFile::ReadResult::Ok << QStringList{longest};
+        QTest::newRow("a line at the bound after the mark") << mark + QByteArray(bound, 'a') + "\r\nb" << qint64(0)
+                                                            << TextFile::ReadResult::Ok << QStringList{longest, "b"};
+        QTest::newRow("a line over the bound, no line end")
+            << QByteArray(bound + 1, 'a') << qint64(0) << TextFile::ReadResult::Unreadable << QStringList{};
+        QTest::newRow("a line over the bound between others")
+            << "1\tX\n" + QByteArray(bound + 1, 'a') + "\n1\tY\n"
+            << qint64(0) << TextFile::ReadResult::Unreadable << QStringList{};
+        QTest::newRow("gigabytes without a line end")
+            << QByteArray("#NormalRate 30") << (qint64(4) << 30) << TextFile::ReadResult::Unreadable << QStringList{};
+    }
+
+    void aLineOverTheBoundMakesTheFileUnreadable()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(qint64, size);
+        QFETCH(TextFile::ReadResult, result);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f.txt"));
+        QVERIFY(writeBytes(path, file));
+        if (size > file.size())
+            QVERIFY(QFile::resize(path, size));
+        const int outcome = runInChild(
+            [&] {
+                QStringList read;
+                const TextFile::ReadResult got = readAllLines(path, read);
+                return int(got) * 2 + int(got == TextFile::ReadResult::Ok && read != lines);
+            },
+            {.addressSpaceLimit = 1LL << 30, .timeLimit = 60});
+        QFile::remove(path);
+        QCOMPARE(outcome, int(result) * 2);
     }
 
     void aTypedValueIsStoredOnOneLine()

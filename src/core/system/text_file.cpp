@@ -83,7 +83,8 @@ QString decodeLine(QByteArrayView line)
 // Cuts a file's bytes, as they come, into lines, and hands each one decoded
 // to the taker, until it wants no more. A line end is the same byte in UTF-8
 // and in Latin-1, and no UTF-8 sequence holds one: each line is found first,
-// then decoded.
+// then decoded. A line longer than TextFile::MaxLineBytes stops the reading:
+// the start of a line kept from one piece to the next never grows past it.
 class LineCutter
 {
 public:
@@ -92,7 +93,7 @@ public:
     {
     }
 
-    // False once the taker wants no more lines.
+    // False once the taker wants no more lines, or a line is too long.
     bool feed(QByteArrayView bytes)
     {
         qsizetype start = 0;
@@ -113,22 +114,24 @@ public:
             start = i + 1;
         }
         m_pending.append(bytes.sliced(start));
-        return true;
+        return !tooLong(text(m_pending));
     }
 
-    // The end of the file: a last line without a line end is handed on; a
-    // final line end adds no empty line.
+    // The end of the file: a last line without a line end is handed on like
+    // any other; a final line end adds no empty line, and neither does a file
+    // that holds nothing but its mark.
     void finish()
     {
-        if (m_first && m_pending.startsWith(ByteOrderMark))
-            m_pending.remove(0, ByteOrderMark.size());
-        if (!m_pending.isEmpty())
+        if (!text(m_pending).isEmpty())
             line({});
     }
 
+    // Whether the reading stopped at a line longer than the bound.
+    bool stoppedTooLong() const { return m_tooLong; }
+
 private:
     // The line that ends with `tail`; its start may have come with earlier
-    // pieces. One byte-order mark at the start of the file is dropped.
+    // pieces.
     bool line(QByteArrayView tail)
     {
         QByteArrayView bytes = tail;
@@ -136,18 +139,35 @@ private:
             m_pending.append(tail);
             bytes = m_pending;
         }
-        if (m_first && bytes.startsWith(ByteOrderMark))
-            bytes = bytes.sliced(ByteOrderMark.size());
+        bytes = text(bytes);
         m_first = false;
+        if (tooLong(bytes))
+            return false;
         const bool more = m_take(decodeLine(bytes));
         m_pending.clear();
         return more;
+    }
+
+    // A line's own bytes: the file's byte-order mark, one at its start, is
+    // no part of the first line.
+    QByteArrayView text(QByteArrayView bytes) const
+    {
+        return m_first && bytes.startsWith(ByteOrderMark) ? bytes.sliced(ByteOrderMark.size()) : bytes;
+    }
+
+    // Whether a line's own bytes, or the start of it, are over the bound;
+    // kept for the reader to tell.
+    bool tooLong(QByteArrayView bytes)
+    {
+        m_tooLong = bytes.size() > TextFile::MaxLineBytes;
+        return m_tooLong;
     }
 
     const std::function<bool(const QString &)> &m_take;
     QByteArray m_pending; // the start of a line that the last piece did not end
     bool m_afterCr = false;
     bool m_first = true;
+    bool m_tooLong = false;
 };
 
 // Whether the regular file at the path holds exactly these bytes.
@@ -194,7 +214,7 @@ TextFile::ReadResult TextFile::readLines(const QString &path, const std::functio
     bool more = true;
     const bool read = readChunks(fd, [&](QByteArrayView chunk) { return more = cutter.feed(chunk); });
     ::close(fd);
-    if (!read)
+    if (!read || cutter.stoppedTooLong())
         return ReadResult::Unreadable;
     if (more)
         cutter.finish();

@@ -1,5 +1,6 @@
 #include "core/files/preferences_file.h"
 #include "core/game/module1.h"
+#include "core/system/text_file.h"
 #include "support/child_process.h"
 
 #include <QCoreApplication>
@@ -173,16 +174,33 @@ private slots:
         QCOMPARE(lines.at(7), QByteArray("#Mode Auto #CardNumber 9"));
     }
 
-    // The child that reads and writes runs without root's rights, so the file
-    // is unreadable to it whoever runs the test; the file and its folder stay
-    // writable to it, so only the rule keeps the file.
+    // A file the child has no right to read, or one with a line longer than
+    // any reader takes. The child that reads and writes runs without root's
+    // rights, so the file is unreadable to it whoever runs the test; the
+    // file and its folder stay writable to it, so only the rule keeps the
+    // file.
+    void anUnreadableFileIsNeverOverwritten_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("mayRead");
+        QTest::newRow("no right to read") << QByteArray("#NormalRate 10\n") << false;
+        QTest::newRow("a line over the bound")
+            << "#NormalRate 10\n#CardNumber " + QByteArray(TextFile::MaxLineBytes, '7') + "\n"
+            << true;
+    }
+
     void anUnreadableFileIsNeverOverwritten()
     {
-        writeFile("#NormalRate 10\n");
+        QFETCH(QByteArray, file);
+        QFETCH(bool, mayRead);
+        writeFile(file);
         QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
         QFile::setPermissions(folder(), QFileDevice::Permissions(0x7777));
-        QFile::setPermissions(path(), QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup
-                                          | QFileDevice::WriteOther);
+        QFileDevice::Permissions rights =
+            QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        if (mayRead)
+            rights |= QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QFile::setPermissions(path(), rights);
         const int result = runInChild(
             [] {
                 prefModule::loadPrefs();
@@ -193,7 +211,7 @@ private slots:
             {.withoutRoot = true});
         QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(result, 0);
-        QCOMPARE(readFile(), QByteArray("#NormalRate 10\n"));
+        QCOMPARE(readFile(), file);
     }
 
     // A loop of symbolic links where the file should be is no file to read:
