@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the caller and starts it.
+# Builds the caller and starts it. It builds in build/, the tree of the tests,
+# only the program and its voice process: scripts/test.sh builds later just
+# what the tests add.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build-app -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELL_BUILD_TESTS=OFF -DTARVELL_BUILD_BENCH=OFF
-cmake --build build-app --parallel --target tarvell
-exec ./build-app/src/tarvell "$@"
+bash scripts/configure.sh
+cmake --build build --parallel --target tarvell
+exec ./build/src/tarvell "$@"

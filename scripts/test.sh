@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the caller and runs its test suite. Extra arguments go to CMake when
-# it configures the build (for example -DTARVELL_WERROR=ON).
+# Builds the caller and runs its test suite, in build/ (the tree scripts/run.sh
+# builds the program in). Extra arguments go to CMake when it configures the
+# build (for example -DTARVELL_WERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+bash scripts/configure.sh "$@"
 cmake --build build --parallel
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
