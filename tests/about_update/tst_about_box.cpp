@@ -3,6 +3,7 @@
 #include "build_settings.h"
 #include "platform/label.h"
 #include "platform/push_button.h"
+#include "support/event_wait.h"
 #include "support/test_environment.h"
 
 #include <QPointer>
@@ -77,7 +78,7 @@ private slots:
         first->StaticText4()->setText(QStringLiteral("stale"));
         first->close();
         QVERIFY(!AboutBox::existing());
-        QTRY_VERIFY(!first);
+        QTRY_VERIFY_WITH_TIMEOUT(!first, EventWaitLimitMs);
         App::instance()->_TarvellHelpAbout_Action();
         QVERIFY(AboutBox::existing());
         QCOMPARE(AboutBox::existing()->StaticText4()->text(), App::LongVersion());

@@ -6,6 +6,7 @@
 #include "platform/label.h"
 #include "platform/push_button.h"
 #include "platform/timer.h"
+#include "support/event_wait.h"
 #include "support/feed_server.h"
 #include "support/fixed_update_host.h"
 #include "support/test_environment.h"
@@ -211,7 +212,7 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->isModal());
         QVERIFY(!selfTest::existing());
-        QTRY_VERIFY(checkIsOver());
+        QTRY_VERIFY_WITH_TIMEOUT(checkIsOver(), EventWaitLimitMs);
         QCOMPARE(story(), expected);
         QVERIFY(!selfTest::existing());
         QCOMPARE(server->requested.first(), FeedPath);
@@ -227,7 +228,7 @@ private slots:
     {
         server->answer(FeedPath, feed(running("%1.%2.%3", 1)));
         startCheck();
-        QTRY_COMPARE(env->messages.questions.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(env->messages.questions.size(), 1, EventWaitLimitMs);
         const MessageBoxes::Question &q = env->messages.questions.first();
         QCOMPARE(q.title, QStringLiteral("New version available!"));
         QCOMPARE(q.icon, MessageBoxes::Icon::Question);
@@ -240,14 +241,14 @@ private slots:
     void aServerThatNeverAnswers()
     {
         updateWindow *window = startCheck();
-        QTRY_COMPARE(server->heldOpen(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(server->heldOpen(), 1, EventWaitLimitMs);
         QCOMPARE(window->StaticText1()->text(), QStringLiteral("Checking for updates..."));
         QCOMPARE(window->ProgressBar1()->maximum(), 0); // busy
         QVERIFY(window->hp()->timeLimit()->isRunning());
         QCOMPARE(window->hp()->timeLimit()->period(), 15000);
         window->hp()->timeLimit()->fire();
         QCOMPARE(story(), (QStringList{"beep", failure(QNetworkReply::TimeoutError)}));
-        QTRY_COMPARE(server->heldOpen(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(server->heldOpen(), 0, EventWaitLimitMs);
     }
 
     // Cancel or the close button stops the request; nothing that would
@@ -263,7 +264,7 @@ private slots:
     {
         QFETCH(bool, viaCancel);
         updateWindow *window = startCheck();
-        QTRY_COMPARE(server->heldOpen(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(server->heldOpen(), 1, EventWaitLimitMs);
         HttpSocket *socket = window->hp();
         if (viaCancel)
             window->PushButton1()->click();
@@ -272,19 +273,19 @@ private slots:
         QVERIFY(!updateWindow::existing());
         QVERIFY(!selfTest::existing());
         QVERIFY(!socket->isBusy());
-        QTRY_COMPARE(server->heldOpen(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(server->heldOpen(), 0, EventWaitLimitMs);
         QCOMPARE(story(), QStringList{});
     }
 
     void oneRequestPerWindow()
     {
         updateWindow *window = startCheck();
-        QTRY_COMPARE(server->requested.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(server->requested.size(), 1, EventWaitLimitMs);
         QCOMPARE(updateWindow::instance(), window);
         window->close();
         server->answer(FeedPath, feed(running()));
         startCheck();
-        QTRY_VERIFY(!updateWindow::existing());
+        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow::existing(), EventWaitLimitMs);
         QCOMPARE(server->requested.size(), 2);
         QCOMPARE(story(), QStringList{current()});
     }
@@ -294,7 +295,7 @@ private slots:
         server->answer(FeedPath, feed(running()));
         updateWindow *window = startCheck();
         window->automaticCheck = true;
-        QTRY_VERIFY(!updateWindow::existing());
+        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow::existing(), EventWaitLimitMs);
         QCOMPARE(story(), QStringList{});
     }
 
@@ -345,8 +346,8 @@ private slots:
         App::instance()->_CheckforUpdateCheckNow_Action();
         QPointer<selfTest> first = selfTest::existing();
         first->PushButton1()->click();
-        QTRY_VERIFY(!updateWindow::existing());
-        QTRY_VERIFY(!first); // gone, not just hidden
+        QTRY_VERIFY_WITH_TIMEOUT(!updateWindow::existing(), EventWaitLimitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!first, EventWaitLimitMs); // gone, not just hidden
         App::instance()->_CheckforUpdateCheckNow_Action();
         QVERIFY(selfTest::existing());
         QCOMPARE(selfTest::existing()->StaticText2()->text(), App::LongVersion());

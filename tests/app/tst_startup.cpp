@@ -1,3 +1,6 @@
+#include "support/event_wait.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,20 +14,22 @@ class StartupTest : public QObject
 {
     Q_OBJECT
 
-    static QString run(const QStringList &args, int timeoutMs = 20000)
+    static QString run(const QStringList &args)
     {
         QProcess p;
         p.start(QStringLiteral("xdotool"), args);
-        p.waitForFinished(timeoutMs);
+        p.waitForFinished(EventWaitLimitMs);
         return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
     }
 
-    // Waits for a visible top-level window of the program; its id, or empty.
-    static QString waitForWindow(qint64 pid)
+    // Waits for a visible top-level window of the program while it runs; its
+    // id, or empty.
+    static QString waitForWindow(const QProcess &program)
     {
-        for (int i = 0; i < 100; ++i) {
+        const QDeadlineTimer limit(EventWaitLimitMs);
+        while (program.state() == QProcess::Running && !limit.hasExpired()) {
             const QString ids = run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                     QString::number(pid)});
+                                     QString::number(program.processId())});
             if (!ids.isEmpty())
                 return ids.split(QLatin1Char('\n')).last();
             QTest::qWait(200);
@@ -53,14 +58,14 @@ private slots:
         program.start(QStringLiteral(TARVELL_BINARY), {});
         QVERIFY(program.waitForStarted());
 
-        const QString window = waitForWindow(program.processId());
+        const QString window = waitForWindow(program);
         QVERIFY2(!window.isEmpty(), "the main window did not come up");
         const QString prefs = QDir(home.path()).filePath(QStringLiteral("tarvell/tarvell4.txt"));
         QVERIFY(!QFile::exists(prefs)); // written only when the main window closes
 
         run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
         run({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+q")});
-        QVERIFY2(program.waitForFinished(15000), "the program did not end");
+        QVERIFY2(program.waitForFinished(EventWaitLimitMs), "the program did not end");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
 
@@ -78,11 +83,11 @@ private slots:
         env.remove(QStringLiteral("DISPLAY"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(TARVELL_BINARY), {QStringLiteral("--version")});
-        QVERIFY(p.waitForFinished(10000));
+        QVERIFY(p.waitForFinished(EventWaitLimitMs));
         QCOMPARE(p.exitCode(), 0);
         QVERIFY(p.readAllStandardOutput().startsWith("tarvell "));
         p.start(QStringLiteral(TARVELL_BINARY), {QStringLiteral("--help")});
-        QVERIFY(p.waitForFinished(10000));
+        QVERIFY(p.waitForFinished(EventWaitLimitMs));
         QCOMPARE(p.exitCode(), 0);
         QVERIFY(p.readAllStandardOutput().contains("--version"));
     }

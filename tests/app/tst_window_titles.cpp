@@ -6,6 +6,7 @@
 #include "maintenance/game_pays_maintenance.h"
 #include "maintenance/maintenance.h"
 #include "printing/help.h"
+#include "support/event_wait.h"
 #include "support/test_environment.h"
 
 #include <QProcess>
@@ -24,7 +25,7 @@ class WindowTitlesTest : public QObject
     {
         QProcess p;
         p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id), QString::fromLatin1(property)});
-        p.waitForFinished(10000);
+        p.waitForFinished(EventWaitLimitMs);
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
 
@@ -71,7 +72,7 @@ private slots:
         };
         Window *w = open.value(window)();
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, EventWaitLimitMs));
         QCOMPARE(xprop(w->winId(), "_NET_WM_NAME"), QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(title));
         // The window manager groups the windows by their class, the name of
         // the program's desktop entry.

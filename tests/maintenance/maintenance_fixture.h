@@ -7,6 +7,7 @@
 #include "maintenance/maintenance.h"
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
+#include "support/event_wait.h"
 #include "support/test_environment.h"
 
 #include <QDir>
@@ -105,7 +106,7 @@ public:
         MaintenanceWindow *w = MaintenanceWindow::instance();
         w->show();
         w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w))
+        if (!QTest::qWaitForWindowActive(w, EventWaitLimitMs))
             qWarning("%s did not become active", qPrintable(w->objectName()));
         return w;
     }
@@ -129,7 +130,7 @@ public:
         QTest::keyClick(editor, Qt::Key_Return);
         // The item view commits the edit, and closes the editor, once the key
         // press is done.
-        QVERIFY(QTest::qWaitFor([&editor] { return editor.isNull(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&editor] { return editor.isNull(); }, EventWaitLimitMs));
     }
 
     // The ways of editing a cell that the maintenance windows' tests try:
@@ -177,7 +178,7 @@ public:
         QPointer<QLineEdit> editor = list->viewport()->findChild<QLineEdit *>();
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Return);
-        QVERIFY(QTest::qWaitFor([&editor] { return editor.isNull(); }, 2000));
+        QVERIFY(QTest::qWaitFor([&editor] { return editor.isNull(); }, EventWaitLimitMs));
     }
 
     TestEnvironment env;

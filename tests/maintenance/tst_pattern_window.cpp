@@ -6,6 +6,7 @@
 #include "platform/push_button.h"
 #include "platform/rectangle.h"
 #include "platform/timer.h"
+#include "support/event_wait.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -624,7 +625,7 @@ private slots:
         Maintenance *w = openWith(head + garbage);
         QVERIFY(w->Wordwell()->listCount() >= 1);
         QVERIFY(w->Wordwell()->listCount() < 100000);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, EventWaitLimitMs));
         w->grab(); // the list draws its rows
         w->close();
         QCOMPARE(Window1::existing()->ComboBox1()->listCount() >= 3, true);

@@ -1,4 +1,5 @@
 #include "platform/application_shortcut.h"
+#include "support/event_wait.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -42,7 +43,7 @@ private slots:
     void offTheKeyGoesToTheFocusedField()
     {
         Windows w;
-        QVERIFY(QTest::qWaitForWindowActive(&w.front));
+        QVERIFY(QTest::qWaitForWindowActive(&w.front, EventWaitLimitMs));
         pressCtrlZ();
         QCOMPARE(w.runs, 0);
         QCOMPARE(w.field->text(), QString());
@@ -51,7 +52,7 @@ private slots:
     void onItActsFromAnyWindowOverAField()
     {
         Windows w;
-        QVERIFY(QTest::qWaitForWindowActive(&w.front));
+        QVERIFY(QTest::qWaitForWindowActive(&w.front, EventWaitLimitMs));
         w.shortcut.setEnabled(true);
         pressCtrlZ();
         QCOMPARE(w.runs, 1);

@@ -11,6 +11,7 @@
 #include "platform/slider.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "support/event_wait.h"
 #include "support/manual_timers.h"
 
 #include <QAbstractItemModelTester>
@@ -162,7 +163,7 @@ void typeIntoEditor(Fixture &f, const QString &text)
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     // The item view commits an edit once the key press is done.
-    if (!QTest::qWaitFor([&f, before] { return f.log.size() > before; }, 2000))
+    if (!QTest::qWaitFor([&f, before] { return f.log.size() > before; }, EventWaitLimitMs))
         f.log << QStringLiteral("the edit was not committed");
 }
 
@@ -534,7 +535,7 @@ const QMap<QString, Scenario> &scenarios()
              QTest::keyClicks(editor, QStringLiteral("z"));
              QTest::keyClick(editor, Qt::Key_Return);
              // The item view commits an edit once the key press is done.
-             if (!QTest::qWaitFor([&f] { return !f.log.isEmpty(); }, 2000))
+             if (!QTest::qWaitFor([&f] { return !f.log.isEmpty(); }, EventWaitLimitMs))
                  f.log << QStringLiteral("the edit was not committed");
          }},
         {"list cell edited with a tab and a line break",
@@ -546,7 +547,7 @@ const QMap<QString, Scenario> &scenarios()
              auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
              editor->setText(QStringLiteral("x\ty\nz"));
              QTest::keyClick(editor, Qt::Key_Return);
-             if (!QTest::qWaitFor([&f] { return !f.log.isEmpty(); }, 2000))
+             if (!QTest::qWaitFor([&f] { return !f.log.isEmpty(); }, EventWaitLimitMs))
                  f.log << QStringLiteral("the edit was not committed");
              noteList(f, list);
          }},
@@ -792,7 +793,7 @@ private slots:
     {
         QFETCH(QStringList, ran);
         Fixture f;
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(QTest::qWaitForWindowActive(&f.window, EventWaitLimitMs));
         scenarios().value(QString::fromLatin1(QTest::currentDataTag()))(f);
         QCOMPARE(f.log, ran);
     }

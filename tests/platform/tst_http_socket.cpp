@@ -1,4 +1,5 @@
 #include "platform/http_socket.h"
+#include "support/event_wait.h"
 #include "support/feed_server.h"
 
 #include <QNetworkReply>
@@ -78,7 +79,8 @@ private slots:
         watch(socket);
         socket.get(QUrl(QStringLiteral("http://updates.example/x")));
         QVERIFY(events.isEmpty());
-        QTRY_COMPARE(events, QStringList{QStringLiteral("error %1").arg(QNetworkReply::ProtocolUnknownError)});
+        QTRY_COMPARE_WITH_TIMEOUT(
+            events, QStringList{QStringLiteral("error %1").arg(QNetworkReply::ProtocolUnknownError)}, EventWaitLimitMs);
 
         socket.get(QUrl(QStringLiteral("http://updates.example/x")));
         socket.abort();
@@ -106,7 +108,7 @@ private slots:
         QUrl url = server.host();
         url.setPath(QStringLiteral("/big"));
         socket.get(url);
-        QTRY_COMPARE(events.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, EventWaitLimitMs);
         QCOMPARE(events.first(), expected);
         QVERIFY(!socket.isBusy());
     }

@@ -10,6 +10,7 @@
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "support/child_process.h"
+#include "support/event_wait.h"
 #include "support/fixed_seed_generator.h"
 #include "support/manual_timers.h"
 #include "support/recording_speech.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -537,25 +539,32 @@ private slots:
         FirstFrame::watch();
         QStringList ran;
         QObject context;
-        FirstFrame::whenShown(&context, 60000, [&] { ran << QStringLiteral("frame"); });
-        FirstFrame::whenShown(&context, 20, [&] { ran << QStringLiteral("no frame in time"); });
+        // The work whose context is gone is due first: by the time the work
+        // held after it has run, it would have run too.
         {
             QObject gone;
             FirstFrame::whenShown(&gone, 20, [&] { ran << QStringLiteral("gone"); });
         }
+        FirstFrame::whenShown(&context, 60000, [&] { ran << QStringLiteral("frame"); });
+        FirstFrame::whenShown(&context, 20, [&] { ran << QStringLiteral("no frame in time"); });
         QWidget offScreen;
         offScreen.setAttribute(Qt::WA_DontShowOnScreen);
         offScreen.show();
-        QTest::qWait(100);
+        offScreen.grab(); // painted now, before the wait, rather than whenever the machine gets to it
+        QTRY_VERIFY_WITH_TIMEOUT(ran.contains(QStringLiteral("no frame in time")), EventWaitLimitMs);
         QCOMPARE(ran, QStringList{QStringLiteral("no frame in time")});
 
         QWidget window;
         window.resize(200, 100);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(ran, (QStringList{QStringLiteral("no frame in time"), QStringLiteral("frame")}));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, EventWaitLimitMs));
+        QTRY_COMPARE_WITH_TIMEOUT(ran, (QStringList{QStringLiteral("no frame in time"), QStringLiteral("frame")}),
+                                  EventWaitLimitMs);
         FirstFrame::whenShown(&context, 60000, [&] { ran << QStringLiteral("at once"); });
         QCOMPARE(ran.last(), QStringLiteral("at once"));
+        // Nothing runs again, neither on a later frame nor from anything the
+        // first one left queued.
+        window.repaint();
         QTest::qWait(100);
         QCOMPARE(ran.size(), 3);
     }
@@ -776,7 +785,7 @@ private slots:
                 const bool wrote = tryWrite && TextFile::writeLines(path, {QStringLiteral("new")});
                 return int(result) * 2 + int(wrote);
             },
-            {.timeLimit = 10});
+            {.timeLimit = 60});
         if (socketHandle >= 0)
             ::close(socketHandle);
         QCOMPARE(outcome, int(read) * 2 + int(written && tryWrite));
@@ -931,10 +940,10 @@ private slots:
 
         Links::open(Links::Address::WebSite);
         const QString notice = Links::couldNotOpenText(QUrl(QStringLiteral(TARVELL_WEB_SITE)));
-        if (notices > 0)
-            QTRY_COMPARE(boxes.shown, QStringList{notice});
-        QTest::qWait(300); // and no second notice
-        QCOMPARE(boxes.shown.size(), notices);
+        // xdg-open's end has been handled once the opener has let its
+        // process go: no notice can follow then.
+        QTRY_VERIFY_WITH_TIMEOUT(QCoreApplication::instance()->findChildren<QProcess *>().isEmpty(), EventWaitLimitMs);
+        QCOMPARE(boxes.shown, notices > 0 ? QStringList{notice} : QStringList{});
         if (!xdgOpen.isEmpty()) {
             QFile argument(taken);
             QVERIFY(argument.open(QIODevice::ReadOnly));

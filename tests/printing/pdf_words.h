@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/event_wait.h"
+
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
@@ -20,7 +22,7 @@ inline PdfPages readPdfWords(const QString &path)
 {
     QProcess tool;
     tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+    if (!tool.waitForFinished(EventWaitLimitMs) || tool.exitCode() != 0)
         return {};
     const QString html = QString::fromUtf8(tool.readAllStandardOutput());
     static const QRegularExpression item(QStringLiteral(
@@ -51,7 +53,7 @@ inline QString readPdfTitle(const QString &path)
 {
     QProcess tool;
     tool.start(QStringLiteral("pdfinfo"), {path});
-    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+    if (!tool.waitForFinished(EventWaitLimitMs) || tool.exitCode() != 0)
         return {};
     static const QRegularExpression title(QStringLiteral(R"(^Title:\s*(.*)$)"), QRegularExpression::MultilineOption);
     return title.match(QString::fromUtf8(tool.readAllStandardOutput())).captured(1).trimmed();
@@ -65,7 +67,7 @@ inline QList<double> readPdfLineWidths(const QString &path)
     QProcess tool;
     tool.start(QStringLiteral("pdftocairo"), {QStringLiteral("-svg"), QStringLiteral("-f"), QStringLiteral("1"),
                                               QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
-    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+    if (!tool.waitForFinished(EventWaitLimitMs) || tool.exitCode() != 0)
         return {};
     const QString svg = QString::fromUtf8(tool.readAllStandardOutput());
     // Glyphs are defined apart, as symbols; only what is drawn on the page counts.

@@ -18,6 +18,7 @@
 #include "platform/slider.h"
 #include "platform/timer.h"
 #include "resize/didevizuvav.h"
+#include "support/event_wait.h"
 #include "support/test_environment.h"
 
 #include <QAccessible>
@@ -990,11 +991,12 @@ private slots:
         m_w->NoBalls()->setText(QStringLiteral("17"));
         m_w->NextBall()->setText(QStringLiteral("40"));
         m_w->ThisCall()->setText(QStringLiteral("G 52"));
-        QTRY_COMPARE(sink()->text(QAccessible::Name),
-                     QStringLiteral("Last call G 52, Numbers Called 17, Next number 40"));
+        QTRY_COMPARE_WITH_TIMEOUT(sink()->text(QAccessible::Name),
+                                  QStringLiteral("Last call G 52, Numbers Called 17, Next number 40"),
+                                  EventWaitLimitMs);
         m_w->show();
         m_w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_w)); // now set aside, off the window
+        QVERIFY(QTest::qWaitForWindowActive(m_w, EventWaitLimitMs)); // now set aside, off the window
         m_w->NextBall()->setText(QString());
         QCOMPARE(sink()->text(QAccessible::Name), QStringLiteral("Last call G 52, Numbers Called 17"));
         QCOMPARE(sink()->role(), QAccessible::StaticText);
@@ -1007,11 +1009,12 @@ private slots:
         m_w->NoBalls()->setText(QStringLiteral("18"));
         m_w->NextBall()->setText(QStringLiteral("7"));
         m_w->ThisCall()->setText(QStringLiteral("B 7"));
-        QTRY_COMPARE(notice->accessibleName(), QStringLiteral("Last call B 7, Numbers Called 18"));
+        QTRY_COMPARE_WITH_TIMEOUT(notice->accessibleName(), QStringLiteral("Last call B 7, Numbers Called 18"),
+                                  EventWaitLimitMs);
         QVERIFY(notice->isVisible());
         for (Label *l : readOuts)
             l->setText(QString());
-        QTRY_COMPARE(sink()->text(QAccessible::Name), QStringLiteral("Tarvell"));
+        QTRY_COMPARE_WITH_TIMEOUT(sink()->text(QAccessible::Name), QStringLiteral("Tarvell"), EventWaitLimitMs);
         for (int i = 0; i < 3; ++i)
             readOuts[i]->setText(before.at(i));
     }
@@ -1026,7 +1029,7 @@ private slots:
     {
         m_w->show();
         m_w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_w));
+        QVERIFY(QTest::qWaitForWindowActive(m_w, EventWaitLimitMs));
         QWidget *content = m_w->content();
         QStringList order;
         QWidget *w = m_w->MyAuto();
@@ -1076,7 +1079,7 @@ private slots:
     void hitTesting()
     {
         m_w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_w));
+        QVERIFY(QTest::qWaitForWindowExposed(m_w, EventWaitLimitMs));
         QWidget *content = m_w->content();
         QCOMPARE(content->size(), QSize(760, 540));
         for (int i = 0; i < 75; ++i)
@@ -1126,7 +1129,7 @@ private slots:
             box->addRow(QStringLiteral("two"));
         }
         driven.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&driven));
+        QVERIFY(QTest::qWaitForWindowExposed(&driven, EventWaitLimitMs));
         for (const Binding &binding : formBindings()) {
             if (!binding.drive)
                 continue; // Open runs when the window opens

@@ -1,5 +1,6 @@
 #include "platform/application_shortcut.h"
 #include "support/caller_fixture.h"
+#include "support/event_wait.h"
 
 #include <QApplication>
 
@@ -301,7 +302,7 @@ private slots:
         c.clickNumbers({1, 2, 3});
         w->show();
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, EventWaitLimitMs));
         w->Dummy()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(c.env.speech.spoken.isEmpty()); // nothing runs: the shortcut is off

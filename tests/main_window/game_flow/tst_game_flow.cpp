@@ -1,4 +1,5 @@
 #include "support/caller_fixture.h"
+#include "support/event_wait.h"
 
 #include <QSet>
 #include <functional>
@@ -473,7 +474,7 @@ private slots:
         Caller c;
         Window1 *w = c.w;
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, EventWaitLimitMs));
         QWidget *clicked = w->StartGame();
         if (situation == QLatin1String("Manual")) {
             w->MyManual()->setValue(true);

@@ -4,6 +4,7 @@
 #include "platform/label.h"
 #include "platform/push_button.h"
 #include "platform/timer.h"
+#include "support/event_wait.h"
 #include "support/test_environment.h"
 
 #include <QApplication>
@@ -65,16 +66,16 @@ void typeCtrlS()
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"),
                   {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+s")});
-    QVERIFY(xdotool.waitForFinished(10000));
+    QVERIFY(xdotool.waitForFinished(EventWaitLimitMs));
     QCOMPARE(xdotool.exitCode(), 0);
 }
 
 void activate(QWidget *window)
 {
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, EventWaitLimitMs));
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(QTest::qWaitForWindowActive(window, EventWaitLimitMs));
 }
 } // namespace
 
@@ -126,7 +127,7 @@ private slots:
         Module1::setStartValues();
         m_w = Window1::instance();
         m_w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_w));
+        QVERIFY(QTest::qWaitForWindowExposed(m_w, EventWaitLimitMs));
     }
 
     void cleanup()
@@ -141,17 +142,17 @@ private slots:
         activate(&front);
 
         typeCtrlS();
-        QTRY_COMPARE(front.ctrlS, 1); // no call back: the key is the front window's
+        QTRY_COMPARE_WITH_TIMEOUT(front.ctrlS, 1, EventWaitLimitMs); // no call back: the key is the front window's
 
         startCallBack();
         KeyWatch watch; // after the call back's shortcut, so that it sees first
         typeCtrlS();
-        QTRY_VERIFY(stopped());
+        QTRY_VERIFY_WITH_TIMEOUT(stopped(), EventWaitLimitMs);
         QCOMPARE(watch.ctrlS, 0); // taken by the grab, never a key event of the program
         QCOMPARE(front.ctrlS, 1);
 
         typeCtrlS(); // given back when the call back ended
-        QTRY_COMPARE(front.ctrlS, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(front.ctrlS, 2, EventWaitLimitMs);
     }
 
 #ifdef TARVELL_HAVE_XCB
@@ -186,7 +187,7 @@ private slots:
         activate(m_w);
         startCallBack();
         typeCtrlS();
-        QTRY_VERIFY(stopped());
+        QTRY_VERIFY_WITH_TIMEOUT(stopped(), EventWaitLimitMs);
         xcb_disconnect(other);
     }
 #endif

@@ -1,6 +1,7 @@
 #include "main_window/game_flow/hot_key_module.h"
 #include "platform/application_shortcut.h"
 #include "support/caller_fixture.h"
+#include "support/event_wait.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -107,7 +108,7 @@ private slots:
         c.env.hotKeys.refuse = true;
         w->show();
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, EventWaitLimitMs));
         w->Zippy()->push();
         auto *field = new QLineEdit(w->content());
         field->show();

@@ -4,6 +4,7 @@
 #include "platform/push_button.h"
 #include "platform/timer.h"
 #include "resize/didevizuvav.h"
+#include "support/event_wait.h"
 #include "support/manual_clock.h"
 #include "support/test_environment.h"
 
@@ -92,7 +93,7 @@ private slots:
     void bloomCoversTheAvailableAreaOfTheMainScreen()
     {
         m_w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_w));
+        QVERIFY(QTest::qWaitForWindowExposed(m_w, EventWaitLimitMs));
         m_w->BloomTimer()->fire();
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(m_w->frameGeometry(), available);
