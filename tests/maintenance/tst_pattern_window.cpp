@@ -606,15 +606,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("keep");
         QTest::addColumn<QByteArray>("head");
-        QTest::newRow("random bytes") << QByteArray() << QByteArray();
-        QTest::newRow("one line") << QByteArray("\n\r") << QByteArray();
-        QTest::newRow("one name") << QByteArray("\n\r\t") << QByteArray("1\t");
+        QTest::addColumn<bool>("readable"); // a line far longer than any real one makes the file unreadable
+        QTest::newRow("random bytes") << QByteArray() << QByteArray() << true;
+        QTest::newRow("one line") << QByteArray("\n\r") << QByteArray() << false;
+        QTest::newRow("one name") << QByteArray("\n\r\t") << QByteArray("1\t") << false;
     }
 
     void garbageIsReadWithoutAHang()
     {
         QFETCH(QByteArray, keep);
         QFETCH(QByteArray, head);
+        QFETCH(bool, readable);
         QByteArray garbage(qsizetype(10) * 1024 * 1024, Qt::Uninitialized);
         QRandomGenerator random(9);
         for (char &c : garbage) {
@@ -623,7 +625,10 @@ private slots:
                 c = 'x';
         }
         Maintenance *w = openWith(head + garbage);
-        QVERIFY(w->Wordwell()->listCount() >= 1);
+        if (readable)
+            QVERIFY(w->Wordwell()->listCount() >= 1);
+        else
+            QCOMPARE(w->Wordwell()->listCount(), 0);
         QVERIFY(w->Wordwell()->listCount() < 100000);
         QVERIFY(QTest::qWaitForWindowExposed(w, EventWaitLimitMs));
         w->grab(); // the list draws its rows
