@@ -40,6 +40,9 @@ FocusSink::FocusSink(QWidget *sink, const QList<ReadOut> &readOuts)
     m_still.setSingleShot(true);
     m_still.setInterval(StillMs);
     connect(&m_still, &QTimer::timeout, this, &FocusSink::tell);
+    m_chosen.setSingleShot(true);
+    m_chosen.setInterval(0);
+    connect(&m_chosen, &QTimer::timeout, this, [this] { tellNow(m_choice); });
     for (const ReadOut &r : readOuts)
         connect(r.label, &Label::textShown, this, &FocusSink::readOutChanged);
 }
@@ -52,6 +55,35 @@ void FocusSink::readAs(QWidget *sink, const QList<ReadOut> &readOuts)
     if (QAccessibleInterface *current = QAccessible::queryAccessibleInterface(sink))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
     QAccessible::registerAccessibleInterface(new SinkAccessible(sink));
+}
+
+FocusSink *FocusSink::of(QWidget *sink)
+{
+    return sink->findChild<FocusSink *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void FocusSink::hold(QWidget *sink, bool held)
+{
+    FocusSink *rule = of(sink);
+    rule->m_held = held;
+    rule->m_still.stop();
+    if (!held)
+        rule->m_told = rule->reading(true);
+}
+
+void FocusSink::tellReadOuts(QWidget *sink)
+{
+    FocusSink *rule = of(sink);
+    rule->m_still.stop();
+    rule->m_told = rule->reading(true);
+    rule->tellNow(rule->m_told);
+}
+
+void FocusSink::tellChoice(QWidget *sink, const QString &choice)
+{
+    FocusSink *rule = of(sink);
+    rule->m_choice = choice;
+    rule->m_chosen.start();
 }
 
 QString FocusSink::reading(bool toldOnly) const
@@ -73,7 +105,8 @@ QString FocusSink::reading(bool toldOnly) const
 void FocusSink::readOutChanged()
 {
     ControlData::setValue(m_sink, ControlData::Reading, reading(false));
-    m_still.start();
+    if (!m_held)
+        m_still.start();
 }
 
 void FocusSink::tell()
@@ -82,7 +115,14 @@ void FocusSink::tell()
     if (now == m_told)
         return;
     m_told = now;
-    if (now.isEmpty() || !m_sink->window()->isActiveWindow())
+    tellNow(now);
+}
+
+// Told only while the window is in front: another program's window has the
+// reader's attention.
+void FocusSink::tellNow(const QString &text)
+{
+    if (text.isEmpty() || !m_sink->window()->isActiveWindow())
         return;
-    m_notice->tell(now);
+    m_notice->tell(text);
 }

@@ -3,10 +3,21 @@
 #include "core/system/seam.h"
 #include "core/system/text_cut.h"
 
+#include "platform/notice.h"
+#include "platform/window.h"
+
 #include <QApplication>
+#include <QChildEvent>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
 
 namespace {
 QMessageBox::Icon toIcon(MessageBoxes::Icon icon)
@@ -24,35 +35,177 @@ QMessageBox::Icon toIcon(MessageBoxes::Icon icon)
     return QMessageBox::Information;
 }
 
-// Keeps a box over the lower right corner of its window as that window moves
-// and grows.
-class LowerRightCorner : public QObject
+// The notice that does not wait: a small box laid over its window's content
+// area at the lower right, where the window shows no control, so that it hides
+// no read-out, caption or button however large the window is drawn. It keeps
+// that place as the window's controls move, grow, show and hide, with its text
+// wrapped to the room there and, where even that is too little, in a smaller
+// type. It takes neither the focus nor the window's default button, and a
+// screen reader is told its text as it shows.
+class CornerNotice : public QFrame
 {
 public:
-    explicit LowerRightCorner(QWidget *box)
-        : QObject(box)
-        , m_box(box)
+    CornerNotice(QWidget *window, const QString &text)
+        : QFrame(window)
+        , m_area(areaOf(window))
+        , m_label(new QLabel(text, this))
+        , m_notice(new Notice(this))
     {
-        box->parentWidget()->installEventFilter(this);
-        place();
+        setAttribute(Qt::WA_DeleteOnClose);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setAutoFillBackground(true);
+        setFocusPolicy(Qt::NoFocus);
+        m_label->setTextFormat(Qt::PlainText);
+        m_label->setWordWrap(true);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+        buttons->button(QDialogButtonBox::Ok)->setFocusPolicy(Qt::NoFocus);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QWidget::close);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(4, 1, 1, 1);
+        row->setSpacing(6);
+        row->addWidget(m_label, 1);
+        row->addWidget(buttons, 0, Qt::AlignVCenter);
+        m_fullPixels = QFontInfo(font()).pixelSize();
+
+        m_placing.setSingleShot(true);
+        m_placing.setInterval(0);
+        connect(&m_placing, &QTimer::timeout, this, &CornerNotice::place);
+        m_area->installEventFilter(this);
+        for (QWidget *control : controls())
+            control->installEventFilter(this);
     }
 
-    bool eventFilter(QObject *, QEvent *event) override
+    void showText()
     {
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            place();
+        place();
+        show();
+        raise();
+        m_notice->tell(m_label->text());
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            if (watched == m_area)
+                if (auto *control = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
+                    control->installEventFilter(this);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            // A pass of the window's resizing moves every control: one new
+            // place once it is done.
+            m_placing.start();
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
 private:
-    void place()
+    static constexpr int Margin = 12;
+    // The smallest type the notice shrinks to for want of room.
+    static constexpr int SmallestPixels = 8;
+
+    // A window of the program lays its controls on its content area.
+    static QWidget *areaOf(QWidget *window)
     {
-        constexpr int Margin = 12;
-        const QRect area = m_box->parentWidget()->geometry();
-        m_box->move(area.right() - m_box->width() - Margin, area.bottom() - m_box->height() - Margin);
+        if (auto *programWindow = qobject_cast<Window *>(window))
+            return programWindow->content();
+        return window;
     }
 
-    QWidget *m_box;
+    QList<QWidget *> controls() const
+    {
+        QList<QWidget *> list = m_area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        list.removeAll(const_cast<CornerNotice *>(this));
+        return list;
+    }
+
+    // The places free of every control shown, in the window's coordinates,
+    // lowest first: for each line under a control, the widest room that
+    // reaches from it to the area's lower right corner.
+    QList<QRect> freePlaces() const
+    {
+        const QRect area(m_area->mapTo(parentWidget(), QPoint(0, 0)), m_area->size());
+        QList<QRect> taken;
+        for (QWidget *control : controls()) {
+            const QRect r = QRect(control->mapTo(parentWidget(), QPoint(0, 0)), control->size()) & area;
+            if (control->isVisible() && !r.isEmpty())
+                taken << r;
+        }
+        QList<int> tops{area.top()};
+        for (const QRect &r : taken)
+            if (r.bottom() < area.bottom())
+                tops << r.bottom() + 1;
+        std::sort(tops.begin(), tops.end(), std::greater<>());
+        tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+        QList<QRect> places;
+        for (int top : tops) {
+            int left = area.left();
+            for (const QRect &r : taken)
+                if (r.bottom() >= top)
+                    left = std::max(left, r.right() + 1);
+            if (left <= area.right())
+                places << QRect(QPoint(left, top), area.bottomRight());
+        }
+        return places;
+    }
+
+    // The box's size within a width, its text wrapped where one line is wider.
+    QSize sizeWithin(int width) const
+    {
+        const int chrome = sizeHint().width() - m_label->sizeHint().width();
+        const int line = m_label->fontMetrics().horizontalAdvance(m_label->text()) + 2 * m_label->margin() + 1;
+        const int w = std::min(width, chrome + line);
+        return {w, heightForWidth(w)};
+    }
+
+    void setTypePixels(int pixels)
+    {
+        QFont type = font();
+        type.setPixelSize(pixels);
+        setFont(type);
+    }
+
+    // At the lower right of a room, as far from its edges as the room allows,
+    // up to the margin.
+    void putAtLowerRight(const QRect &room, const QSize &size)
+    {
+        const int dx = std::clamp((room.width() - size.width()) / 2, 0, Margin);
+        const int dy = std::clamp((room.height() - size.height()) / 2, 0, Margin);
+        setGeometry(QRect(QPoint(room.right() - dx - size.width() + 1, room.bottom() - dy - size.height() + 1), size));
+    }
+
+    void place()
+    {
+        const QList<QRect> places = freePlaces();
+        for (int pixels = m_fullPixels; pixels >= SmallestPixels; --pixels) {
+            setTypePixels(pixels);
+            // Never narrower than its longest word and the button.
+            const int least = minimumSizeHint().width();
+            for (const QRect &free : places) {
+                const QSize size = sizeWithin(free.width());
+                if (free.width() >= least && size.height() <= free.height()) {
+                    putAtLowerRight(free, size);
+                    return;
+                }
+            }
+        }
+        // No room anywhere: the lower right corner, over what lies there.
+        setTypePixels(m_fullPixels);
+        const QRect area(m_area->mapTo(parentWidget(), QPoint(0, 0)), m_area->size());
+        putAtLowerRight(area, sizeWithin(area.width() / 2));
+    }
+
+    QWidget *m_area;
+    QLabel *m_label;
+    Notice *m_notice;
+    int m_fullPixels = 0;
+    QTimer m_placing;
 };
 
 class SystemMessageBoxes : public MessageBoxes
@@ -116,26 +269,26 @@ public:
 
     void beep() override { QApplication::beep(); }
 
-    // A small box over the lower right corner of the window in front (where
-    // the operator's controls are, away from what the players watch), shown
+    // A small box over the window in front (at the lower right, where the
+    // operator's controls are, away from what the players watch), shown
     // without taking the focus, so that the keys and the default button stay
-    // with that window.
+    // with that window. With no window to lie on, a box of its own.
     void inform(const QString &text) override
     {
         QWidget *parent = QApplication::activeWindow();
         for (QWidget *window : QApplication::topLevelWidgets())
             if (!parent && window->isVisible() && window->windowType() == Qt::Window)
                 parent = window;
-        auto *box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+        if (parent) {
+            (new CornerNotice(parent, text))->showText();
+            return;
+        }
+        auto *box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setAttribute(Qt::WA_ShowWithoutActivating);
-        box->setWindowFlag(Qt::Tool);
         box->setWindowModality(Qt::NonModal);
         box->button(QMessageBox::Ok)->setFocusPolicy(Qt::NoFocus);
-        box->adjustSize();
-        if (parent)
-            new LowerRightCorner(box);
         box->show();
     }
 };

@@ -5,6 +5,7 @@
 #include "main_window/game_flow/hot_key_module.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
+#include "platform/focus_sink.h"
 #include "platform/group_box.h"
 #include "platform/label.h"
 #include "platform/push_button.h"
@@ -12,7 +13,8 @@
 #include "platform/timer.h"
 
 // The Zippy run: the whole deck called silently, one number a second, to show
-// the hall that every number comes up.
+// the hall that every number comes up. A screen reader is told the run once,
+// as it ends: its last call and its count.
 
 void Window1::Zippy_Action(PushButton *)
 {
@@ -20,6 +22,7 @@ void Window1::Zippy_Action(PushButton *)
         return;
     stopLeftoversOfLastGame();
 
+    FocusSink::hold(Dummy(), true);
     StartGame()->setEnabled(false);
     Zippy()->setDefaultButton(true);
     enable({GroupBox1(), Slider1(), Speed(), EvenNumbers(), OddNumbers(), MyBillboard(), NNo(), ClickMode(), Bonanza(),
@@ -48,6 +51,9 @@ void Window1::Zippy_Action(PushButton *)
 
 void Window1::Timer5_Action(Timer *)
 {
+    // A stopped run ends on the call before this tick, which still counts one.
+    if (Module1::StopZippy)
+        FocusSink::tellReadOuts(Dummy());
     --Module1::Plays;
     countCall();
     GetZippy();
@@ -67,6 +73,7 @@ void Window1::GetZippy()
         showCalled(e);
         if (NoBalls()->text() != QLatin1String("75"))
             return;
+        FocusSink::tellReadOuts(Dummy());
     }
     endZippyRun();
 }
@@ -111,4 +118,6 @@ void Window1::endZippyRun()
     showWildNumber();
     setPattern();
     MyBillboard()->setEnabled(true);
+    // The board made ready again is not told: the run's end was.
+    FocusSink::hold(Dummy(), false);
 }

@@ -5,6 +5,7 @@
 #include "core/game/winning_patterns.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
+#include "platform/focus_sink.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/message_boxes.h"
@@ -19,6 +20,13 @@ namespace {
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
+
+// A box's choice as a screen reader is told it: the box's caption and what it
+// shows.
+QString choiceIn(const ComboBox *box, const QString &shown)
+{
+    return box->accessibleName() + QLatin1Char(' ') + shown;
+}
 
 } // namespace
 
@@ -97,6 +105,12 @@ void Window1::patternBoxChanged()
     Skip()->setValue(false);
     setPattern();
     Dummy()->setFocus();
+    // The focus leaves the box the choice was made in: a screen reader is told
+    // the patterns now chosen.
+    QString chosen = choiceIn(ComboBox1(), ComboBox1()->text());
+    if (!same(ComboBox2()->text(), none))
+        chosen += QLatin1String(", ") + choiceIn(ComboBox2(), ComboBox2()->text());
+    FocusSink::tellChoice(Dummy(), chosen);
 }
 
 void Window1::ComboBox1_Change(ComboBox *)
@@ -166,19 +180,19 @@ void Window1::GameValue_Change(ComboBox *)
 {
     if (Module1::GamePaysLoadFlag) {
         Module1::GamePaysLoadFlag = false;
-        return;
+    } else if (!Module1::WinningPatternAsked && WinningPatterns::isNone(ComboBox1()->text())) {
+        if (MessageBoxes::instance().askYesNo(QStringLiteral("Don't you want to select a Winning Pattern first?"),
+                                              true)) {
+            // The reset below is the program's own change: the next change of
+            // the chosen amount asks nothing.
+            Module1::GamePaysLoadFlag = true;
+            GameValue()->setText(PayAmount::None);
+            Module1::GamePaysLoadFlag = true;
+        } else {
+            Module1::WinningPatternAsked = true;
+        }
     }
-    if (Module1::WinningPatternAsked)
-        return;
-    if (!WinningPatterns::isNone(ComboBox1()->text()))
-        return;
-    if (MessageBoxes::instance().askYesNo(QStringLiteral("Don't you want to select a Winning Pattern first?"), true)) {
-        // The reset below is the program's own change: the next change of the
-        // chosen amount asks nothing.
-        Module1::GamePaysLoadFlag = true;
-        GameValue()->setText(PayAmount::None);
-        Module1::GamePaysLoadFlag = true;
-    } else {
-        Module1::WinningPatternAsked = true;
-    }
+    // The focus has left the box (its text's change sent it to the sink): a
+    // screen reader is told the amount the game now pays.
+    FocusSink::tellChoice(Dummy(), choiceIn(GameValue(), StaticText14()->text()));
 }

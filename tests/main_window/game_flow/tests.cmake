@@ -4,3 +4,4 @@ tarvell_add_test(NAME tst_window1_life_cycle SOURCES ${_dir}/tst_window1_life_cy
 tarvell_add_test(NAME tst_call_back SOURCES ${_dir}/tst_call_back.cpp)
 tarvell_add_test(NAME tst_hot_keys SOURCES ${_dir}/tst_hot_keys.cpp)
 tarvell_add_test(NAME tst_global_keys XVFB SOURCES ${_dir}/tst_global_keys.cpp)
+tarvell_add_test(NAME tst_window1_notices SOURCES ${_dir}/tst_window1_notices.cpp)
