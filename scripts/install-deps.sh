@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format clang-tidy
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
-  qt6-speech-dev qt6-declarative-dev
-  qt6-speech-speechd-plugin qt6-speech-flite-plugin speech-dispatcher speech-dispatcher-espeak-ng
+  # The voice process's engines: speech-dispatcher through its client
+  # library, flite through its own, played through PulseAudio.
+  libspeechd-dev flite1-dev speech-dispatcher speech-dispatcher-espeak-ng
   libxcb-keysyms1-dev libxkbcommon-dev
   libxcb-damage0-dev
   qt6-qpa-plugins libqt6svg6

@@ -17,13 +17,11 @@ Speech &Speech::instance()
     // Lives to the end of the process: its voice process is ended as the
     // program quits.
     static SystemSpeech *system = new SystemSpeech(
-        [] {
+        []() -> SystemSpeech::Engines {
             // Which of them are installed, the voice process tells.
-            if (VoiceProcess::program().isEmpty()) {
-                qCWarning(lcSpeech) << "speech: the voice process (tarvell-voice) is not installed";
-                return QStringList{};
-            }
-            return QStringList{QStringLiteral("speechd"), QStringLiteral("flite")};
+            if (VoiceProcess::program().isEmpty())
+                return {{}, QStringLiteral("the voice process (tarvell-voice) is not installed")};
+            return {{QStringLiteral("speechd"), QStringLiteral("flite")}, {}};
         },
         [](const QString &engine) { return std::make_unique<VoiceProcess>(VoiceProcess::program(), engine); });
     return Seam<Speech>::get(*system);

@@ -4,31 +4,98 @@
 #include "platform/message_boxes.h"
 
 namespace {
+using Report = SpeechEngine::Report;
+
 // The name an engine goes by for the operator.
 QString label(const QString &engine)
 {
     return engine == QLatin1String("speechd") ? QStringLiteral("speech-dispatcher") : engine;
 }
+
+QString plainReason(const QString &reason)
+{
+    QString text = reason.trimmed();
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text.isEmpty() ? QStringLiteral("no reason given") : text;
+}
 } // namespace
+
+// The preferred engine, opened again beside the one in use. It tells once
+// whether it is ready or has failed; the voice then takes its engine over, or
+// lets it go.
+class EngineTrial : public QObject
+{
+public:
+    EngineTrial(std::unique_ptr<SpeechEngine> engine, const QString &name, std::function<void()> ready,
+                std::function<void(const QString &why)> failed)
+        : m_engine(std::move(engine))
+        , m_name(name)
+        , m_ready(std::move(ready))
+        , m_failed(std::move(failed))
+    {
+        m_clock.start();
+        m_timer.setPeriod(SystemSpeech::OpenMs);
+        m_timer.Action = [this](Timer *) { fail(QStringLiteral("%1 did not start in time").arg(m_name)); };
+        m_engine->Reported = [this](const Report &report) {
+            if (report.kind == Report::Kind::Ready && !m_isReady && !m_over) {
+                m_timer.setMode(Timer::Off);
+                m_isReady = true;
+                m_ready();
+            } else if (report.kind == Report::Kind::Failed && report.text == 0) {
+                fail(QStringLiteral("%1 could not start (%2)").arg(m_name, plainReason(report.reason)));
+            }
+        };
+        m_timer.setMode(Timer::Single);
+        m_engine->start();
+    }
+
+    bool isReady() const { return m_isReady; }
+    qint64 openedInMs() const { return m_clock.elapsed(); }
+    Timer &timer() { return m_timer; }
+
+    // The engine, ready, for the voice to use.
+    std::unique_ptr<SpeechEngine> take()
+    {
+        m_over = true;
+        m_engine->Reported = nullptr;
+        return std::move(m_engine);
+    }
+
+private:
+    void fail(const QString &why)
+    {
+        if (m_over)
+            return;
+        m_over = true;
+        m_timer.setMode(Timer::Off);
+        m_failed(why);
+    }
+
+    std::unique_ptr<SpeechEngine> m_engine;
+    QString m_name;
+    std::function<void()> m_ready;
+    std::function<void(const QString &why)> m_failed;
+    bool m_isReady = false;
+    bool m_over = false;
+    QElapsedTimer m_clock;
+    Timer m_timer;
+};
 
 SystemSpeech::SystemSpeech(EngineList engines, EngineFactory makeEngine)
     : m_engineList(std::move(engines))
     , m_makeEngine(std::move(makeEngine))
 {
-    m_startTimer.setPeriod(250);
-    m_startTimer.Action = [this](Timer *) {
-        FirstFrame::whenShown(&m_lifetime, FirstFrameWaitMs, [this] { startEngine(); });
-    };
-    m_deadline.Action = [this](Timer *) { deadlinePassed(); };
-    m_candidateDeadline.setPeriod(StartMs);
-    m_candidateDeadline.Action = [this](Timer *) {
-        dropCandidate(QStringLiteral("%1 did not start in time").arg(label(m_engines.value(0))));
-    };
+    m_startTimer.setPeriod(StartDelayMs);
+    m_startTimer.Action = [this](Timer *) { startTimerFired(); };
+    m_openTimer.setPeriod(OpenMs);
+    m_openTimer.Action = [this](Timer *) { openTimerFired(); };
+    m_textTimer.Action = [this](Timer *) { textTimerFired(); };
 }
 
 SystemSpeech::~SystemSpeech()
 {
-    m_candidate.reset();
+    m_trial.reset();
     releaseEngine();
 }
 
@@ -37,20 +104,27 @@ QString SystemSpeech::offNotice()
     return QStringLiteral("The voice is off until the next game or Sound is switched on again.");
 }
 
+Timer *SystemSpeech::trialTimer()
+{
+    return m_trial ? &m_trial->timer() : nullptr;
+}
+
+// --- Events -----------------------------------------------------------------
+
 void SystemSpeech::say(const QString &text, bool interrupt)
 {
-    if (m_off)
+    if (m_phase == Phase::Off)
         return;
     if (interrupt) {
         m_queue.clear();
-        if (m_busy && !m_current.isEmpty()) {
-            m_current.clear(); // stopped, not failed
-            m_engine->stop();
+        if (m_phase == Phase::Speaking) {
+            m_phase = Phase::Stopping;
+            m_words.clear(); // stopped, not failed
+            m_engine->stop(m_lastText);
         }
     }
     m_queue.append(text);
-    promoteCandidate();
-    if (!m_engine) {
+    if (m_phase == Phase::Idle) {
         if (!m_startTimer.isRunning())
             m_startTimer.setMode(Timer::Single);
         return;
@@ -60,104 +134,94 @@ void SystemSpeech::say(const QString &text, bool interrupt)
 
 void SystemSpeech::tryAgain()
 {
-    if (m_off) {
+    if (m_phase == Phase::Off) {
         qCInfo(lcSpeech) << "speech: trying again";
-        m_off = false;
+        m_phase = Phase::Idle;
         m_failures = 0;
         m_reasons.clear();
         m_engineIndex = 0;
         return;
     }
-    if (m_engineIndex == 0 || m_candidate || !m_enginesKnown)
+    if (m_engineIndex == 0 || m_trial || !m_enginesKnown)
         return; // on the preferred engine already, or on the way back to it
-    qCInfo(lcSpeech).noquote() << "speech: trying" << label(m_engines.value(0)) << "again";
-    startCandidate();
+    const QString name = label(m_engines.value(0));
+    qCInfo(lcSpeech).noquote() << "speech: trying" << name << "again";
+    m_trial = std::make_unique<EngineTrial>(
+        m_makeEngine(m_engines.value(0)), name, [this] { trialReady(); },
+        [this](const QString &why) { trialFailed(why); });
 }
 
-void SystemSpeech::startCandidate()
+void SystemSpeech::startTimerFired()
 {
-    m_candidate = m_makeEngine(m_engines.value(0));
-    m_candidateReady = false;
-    m_candidate->StateChanged = [this, engine = m_candidate.get()](SpeechEngine::State state, const QString &error) {
-        if (engine == m_candidate.get())
-            candidateStateChanged(state, error);
-    };
-    m_candidateDeadline.setMode(Timer::Single);
+    FirstFrame::whenShown(&m_lifetime, FirstFrameWaitMs, [this] { open(); });
 }
 
-void SystemSpeech::candidateStateChanged(SpeechEngine::State state, const QString &error)
+void SystemSpeech::open()
 {
-    if (state == SpeechEngine::State::Error) {
-        dropCandidate(QStringLiteral("%1 could not start (%2)").arg(label(m_engines.value(0)), error.trimmed()));
-    } else if (state == SpeechEngine::State::Ready && !m_candidateReady) {
-        m_candidateDeadline.setMode(Timer::Off);
-        m_candidateReady = true;
-        qCInfo(lcSpeech).noquote() << "speech engine ready:" << label(m_engines.value(0));
-        promoteCandidate();
-    }
-}
-
-// The preferred engine, ready, takes over from the one in use once that has
-// no text in hand.
-void SystemSpeech::promoteCandidate()
-{
-    if (!m_candidateReady || m_busy || m_off)
-        return;
-    releaseEngine();
-    m_engine = std::move(m_candidate);
-    m_candidateReady = false;
-    watch(*m_engine);
-    m_engineIndex = 0;
-    m_state = SpeechEngine::State::Ready;
-    m_retrying = true;
-    next();
-}
-
-// The voice goes on with the engine in use; the preferred one is tried at
-// the next game again.
-void SystemSpeech::dropCandidate(const QString &why)
-{
-    qCWarning(lcSpeech).noquote() << why;
-    m_candidateDeadline.setMode(Timer::Off);
-    m_candidateReady = false;
-    if (m_candidate)
-        m_candidate.release()->deleteLater(); // it may be reporting right now
-}
-
-void SystemSpeech::startEngine()
-{
-    if (m_off || m_engine)
-        return;
+    if (m_phase != Phase::Idle)
+        return; // off, or opened already
     if (!m_enginesKnown) {
-        m_engines = m_engineList();
+        const Engines engines = m_engineList();
+        m_engines = engines.names;
+        m_whyNone = engines.whyNone;
         m_enginesKnown = true;
     }
     if (m_engines.isEmpty()) {
         switchOff();
         return;
     }
+    if (m_trial && m_trial->isReady()) { // the preferred engine is open already
+        takeOverFromTrial();
+        return;
+    }
     m_engine = m_makeEngine(m_engines.at(m_engineIndex));
-    m_state = SpeechEngine::State::Starting;
-    m_busy = false;
-    watch(*m_engine);
-    armDeadline(StartMs);
-}
-
-// Hears the engine in use; a released engine has no say any more.
-void SystemSpeech::watch(SpeechEngine &engine)
-{
-    engine.StateChanged = [this, e = &engine](SpeechEngine::State state, const QString &error) {
-        if (e == m_engine.get())
-            engineStateChanged(state, error);
+    m_engine->Reported = [this, engine = m_engine.get()](const Report &report) {
+        if (engine == m_engine.get())
+            reported(report);
     };
-    engine.EnginesInstalled = [this, e = &engine](const QStringList &installed) {
-        if (e == m_engine.get())
+    m_engine->EnginesInstalled = [this, engine = m_engine.get()](const QStringList &installed) {
+        if (engine == m_engine.get())
             enginesInstalled(installed);
     };
+    m_phase = Phase::Opening;
+    m_openTimer.setMode(Timer::Single);
+    m_openClock.start();
+    m_engine->start();
+}
+
+// A report of the engine in use, about the text in hand or the engine itself;
+// one about any other text is late and not heard.
+void SystemSpeech::reported(const Report &report)
+{
+    const bool textInHand = (m_phase == Phase::Speaking || m_phase == Phase::Stopping) && report.text == m_lastText;
+    switch (report.kind) {
+    case Report::Kind::Ready:
+        if (m_phase == Phase::Opening)
+            opened();
+        break;
+    case Report::Kind::Begun:
+        if (textInHand && m_phase == Phase::Speaking)
+            textBegun();
+        break;
+    case Report::Kind::Done:
+        if (textInHand)
+            textOver(true);
+        break;
+    case Report::Kind::Stopped:
+        if (textInHand)
+            textOver(false);
+        break;
+    case Report::Kind::Failed:
+        if (report.text == 0)
+            engineFailed(report.reason);
+        else if (textInHand)
+            textFailed(report.reason);
+        break;
+    }
 }
 
 // The engines of the list that are installed, in the same order. Where the
-// one starting is not, the first that is starts instead (not a failure).
+// one opening is not, the first that is opens instead (not a failure).
 void SystemSpeech::enginesInstalled(const QStringList &installed)
 {
     QStringList engines;
@@ -166,24 +230,148 @@ void SystemSpeech::enginesInstalled(const QStringList &installed)
             engines << engine;
     if (engines == m_engines)
         return;
-    const QString starting = m_engines.value(m_engineIndex);
+    const QString opening = m_engines.value(m_engineIndex);
     qCInfo(lcSpeech).noquote() << "speech engines installed:" << installed.join(QLatin1Char(' '));
     m_engines = engines;
-    m_engineIndex = std::max(0, int(engines.indexOf(starting)));
-    m_retrying = m_retrying && engines.size() > 1;
+    m_engineIndex = std::max(0, int(engines.indexOf(opening)));
     if (engines.isEmpty()) {
         switchOff();
-    } else if (!engines.contains(starting)) {
+    } else if (!engines.contains(opening)) {
         releaseEngine();
-        startEngine();
+        open();
     }
 }
 
-void SystemSpeech::armDeadline(int ms)
+void SystemSpeech::opened()
 {
-    m_deadline.setMode(Timer::Off);
-    m_deadline.setPeriod(ms);
-    m_deadline.setMode(Timer::Single);
+    m_openTimer.setMode(Timer::Off);
+    qCInfo(lcSpeech).noquote() << "speech engine ready:" << engineLabel()
+                               << QStringLiteral("(opened in %1 ms)").arg(m_openClock.elapsed());
+    m_phase = Phase::Ready;
+    next();
+}
+
+// Progress: the text in hand has its own time from now on.
+void SystemSpeech::textBegun()
+{
+    armTextTimer(textMs(m_words));
+}
+
+// The text in hand is over: said to its end, or stopped (which is no
+// progress: the time runs on for the next text).
+void SystemSpeech::textOver(bool saidInFull)
+{
+    m_phase = Phase::Ready;
+    m_words.clear();
+    if (saidInFull) {
+        m_textTimer.setMode(Timer::Off);
+        m_failures = 0;
+        m_reasons.clear();
+        m_engineFailed = false;
+        m_onTrial = false;
+    }
+    next();
+}
+
+void SystemSpeech::textFailed(const QString &reason)
+{
+    m_textTimer.setMode(Timer::Off);
+    m_phase = Phase::Ready;
+    failed(QStringLiteral("%1 could not speak (%2)").arg(engineLabel(), plainReason(reason)));
+    if (m_phase == Phase::Off)
+        return;
+    if (m_onTrial) { // the preferred engine, back, cannot speak after all
+        moveToNextEngine();
+        return;
+    }
+    m_engineFailed = true;
+    next();
+}
+
+void SystemSpeech::engineFailed(const QString &reason)
+{
+    const QString how =
+        m_phase == Phase::Opening ? QStringLiteral("could not start") : QStringLiteral("could not speak");
+    failed(QStringLiteral("%1 %2 (%3)").arg(engineLabel(), how, plainReason(reason)));
+    if (m_phase != Phase::Off)
+        moveToNextEngine();
+}
+
+void SystemSpeech::openTimerFired()
+{
+    failed(QStringLiteral("%1 did not start in time").arg(engineLabel()));
+    if (m_phase != Phase::Off)
+        moveToNextEngine();
+}
+
+void SystemSpeech::textTimerFired()
+{
+    failed(QStringLiteral("%1 did not finish speaking in time").arg(engineLabel()));
+    if (m_phase != Phase::Off)
+        moveToNextEngine();
+}
+
+void SystemSpeech::trialReady()
+{
+    qCInfo(lcSpeech).noquote() << "speech engine ready:" << label(m_engines.value(0))
+                               << QStringLiteral("(opened in %1 ms)").arg(m_trial->openedInMs());
+    next();
+}
+
+// The voice goes on with the engine in use; the preferred one is tried at
+// the next game again.
+void SystemSpeech::trialFailed(const QString &why)
+{
+    qCWarning(lcSpeech).noquote() << why;
+    m_trial.release()->deleteLater(); // it is telling its failure right now
+}
+
+// --- Steps ------------------------------------------------------------------
+
+// Hands the engine the next text, once it has none in hand. The preferred
+// engine, ready beside it, takes over first.
+void SystemSpeech::next()
+{
+    if (m_phase != Phase::Ready)
+        return;
+    if (m_trial && m_trial->isReady()) {
+        takeOverFromTrial();
+        return;
+    }
+    if (m_queue.isEmpty()) {
+        if (m_engineFailed) // back, but with nothing to say: the next text opens it afresh
+            releaseEngine();
+        return;
+    }
+    m_words = m_queue.takeFirst();
+    ++m_lastText;
+    m_phase = Phase::Speaking;
+    if (!m_textTimer.isRunning())
+        armTextTimer(m_onTrial ? TrialTextMs : textMs(m_words));
+    m_engine->say(m_lastText, m_words);
+}
+
+void SystemSpeech::takeOverFromTrial()
+{
+    std::unique_ptr<SpeechEngine> engine = m_trial->take();
+    m_trial.release()->deleteLater(); // it may be telling that it is ready right now
+    releaseEngine();
+    m_engine = std::move(engine);
+    m_engine->Reported = [this, e = m_engine.get()](const Report &report) {
+        if (e == m_engine.get())
+            reported(report);
+    };
+    m_engineIndex = 0;
+    m_phase = Phase::Ready;
+    m_onTrial = true;
+    next();
+}
+
+void SystemSpeech::armTextTimer(int ms)
+{
+    m_textTimer.setMode(Timer::Off);
+    m_textTimer.setPeriod(ms);
+    m_textTimer.setMode(Timer::Single);
 }
 
 int SystemSpeech::textMs(const QString &text) const
@@ -191,149 +379,66 @@ int SystemSpeech::textMs(const QString &text) const
     return TextBaseMs + TextPerCharacterMs * int(text.size());
 }
 
-void SystemSpeech::engineStateChanged(SpeechEngine::State state, const QString &engineError)
-{
-    QString error = engineError.trimmed();
-    while (error.endsWith(QLatin1Char('.')))
-        error.chop(1);
-    if (error.isEmpty())
-        error = QStringLiteral("no reason given");
-    const SpeechEngine::State before = m_state;
-    m_state = state;
-    switch (state) {
-    case SpeechEngine::State::Starting:
-        break;
-    case SpeechEngine::State::Speaking:
-        // Progress: the text in hand has its own time from now on.
-        if (m_busy && !m_current.isEmpty())
-            armDeadline(textMs(m_current));
-        break;
-    case SpeechEngine::State::Ready:
-        if (before == SpeechEngine::State::Starting) {
-            m_deadline.setMode(Timer::Off);
-            qCInfo(lcSpeech).noquote() << "speech engine ready:" << engineLabel();
-        } else if (before == SpeechEngine::State::Error) {
-            m_deadline.setMode(Timer::Off); // back by itself
-        }
-        if (m_busy) {
-            m_busy = false;
-            if (!m_current.isEmpty()) { // said in full
-                m_deadline.setMode(Timer::Off);
-                m_current.clear();
-                m_failures = 0;
-                m_reasons.clear();
-                m_engineFailed = false;
-                m_retrying = false;
-            }
-            // A text stopped is no progress: the time runs on for the next.
-        }
-        if (m_candidateReady) {
-            promoteCandidate();
-            return;
-        }
-        next();
-        if (m_engineFailed && !m_busy) // back, but with nothing to say: the next text starts it afresh
-            releaseEngine();
-        break;
-    case SpeechEngine::State::Error:
-        m_deadline.setMode(Timer::Off);
-        m_busy = false;
-        if (before == SpeechEngine::State::Starting) {
-            failed(QStringLiteral("%1 could not start (%2)").arg(engineLabel(), error));
-            if (!m_off)
-                nextEngine();
-            return;
-        }
-        m_engineFailed = true;
-        failed(QStringLiteral("%1 could not speak (%2)").arg(engineLabel(), error));
-        if (!m_off) { // it may come back by itself
-            m_deadline.setPeriod(RecoverMs);
-            m_deadline.setMode(Timer::Single);
-        }
-        break;
-    }
-}
-
-void SystemSpeech::next()
-{
-    if (m_off || !m_engine || m_state != SpeechEngine::State::Ready || m_busy || m_queue.isEmpty())
-        return;
-    m_current = m_queue.takeFirst();
-    m_busy = true;
-    if (!m_deadline.isRunning())
-        armDeadline(m_retrying ? RetryTextMs : textMs(m_current));
-    m_engine->say(m_current);
-}
-
-void SystemSpeech::deadlinePassed()
-{
-    if (!m_engine)
-        return;
-    if (m_state == SpeechEngine::State::Starting)
-        failed(QStringLiteral("%1 did not start in time").arg(engineLabel()));
-    else if (m_state != SpeechEngine::State::Error) // its failure is counted already
-        failed(QStringLiteral("%1 did not finish speaking in time").arg(engineLabel()));
-    if (!m_off)
-        nextEngine();
-}
-
-// Releases the engine, which has failed, and starts the other one (or this
-// one afresh) when there is something to say.
-void SystemSpeech::nextEngine()
-{
-    // The preferred engine tried again has failed: the other one starts at
-    // once, ready for the next text.
-    const bool atOnce = m_retrying;
-    m_retrying = false;
-    releaseEngine();
-    m_engineIndex = (m_engineIndex + 1) % int(m_engines.size());
-    if (!m_queue.isEmpty() || atOnce)
-        startEngine();
-}
-
 void SystemSpeech::failed(const QString &why)
 {
-    if (m_current.isEmpty())
+    if (m_words.isEmpty())
         qCWarning(lcSpeech).noquote() << why;
     else
-        qCWarning(lcSpeech).noquote() << "could not say" << m_current << "-" << why;
-    m_current.clear();
+        qCWarning(lcSpeech).noquote() << "could not say" << m_words << "-" << why;
+    m_words.clear();
     m_reasons[m_engines.value(m_engineIndex)] = why;
     if (++m_failures >= FailuresBeforeOff)
         switchOff();
 }
 
+// Releases the engine, which has failed, and opens the other one (or this
+// one afresh) when there is something to say. Where the preferred engine,
+// back, has failed, the other one opens at once, ready for the next text.
+void SystemSpeech::moveToNextEngine()
+{
+    const bool atOnce = m_onTrial;
+    m_onTrial = false;
+    releaseEngine();
+    m_engineIndex = (m_engineIndex + 1) % int(m_engines.size());
+    if (!m_queue.isEmpty() || atOnce)
+        open();
+}
+
+void SystemSpeech::releaseEngine()
+{
+    m_openTimer.setMode(Timer::Off);
+    m_textTimer.setMode(Timer::Off);
+    m_engineFailed = false;
+    m_words.clear();
+    if (m_phase != Phase::Off)
+        m_phase = Phase::Idle;
+    if (m_engine)
+        m_engine.release()->deleteLater(); // it may be reporting right now
+}
+
 void SystemSpeech::switchOff()
 {
-    m_off = true;
-    m_retrying = false;
-    if (m_candidate)
-        dropCandidate(QStringLiteral("speech is off: %1 is not tried again now").arg(label(m_engines.value(0))));
-    m_queue.clear();
-    m_current.clear();
     releaseEngine();
+    m_phase = Phase::Off;
+    m_onTrial = false;
+    if (m_trial) {
+        qCWarning(lcSpeech).noquote() << "speech is off:" << label(m_engines.value(0)) << "is not tried again now";
+        m_trial.release()->deleteLater();
+    }
+    m_queue.clear();
     m_startTimer.setMode(Timer::Off);
     QStringList reasons;
     for (const QString &engine : std::as_const(m_engines))
         if (m_reasons.contains(engine))
             reasons << m_reasons.value(engine);
-    const QString reason =
-        reasons.isEmpty() ? QStringLiteral("no speech engine is installed") : reasons.join(QStringLiteral("; "));
+    QString reason = reasons.join(QStringLiteral("; "));
+    if (reason.isEmpty())
+        reason = m_whyNone.isEmpty() ? QStringLiteral("no speech engine is installed") : m_whyNone;
     qCWarning(lcSpeech).noquote() << "speech is off:" << reason;
     if (!m_told) {
         m_told = true;
         MessageBoxes::instance().inform(offNotice());
     }
-}
-
-void SystemSpeech::releaseEngine()
-{
-    m_deadline.setMode(Timer::Off);
-    m_busy = false;
-    m_engineFailed = false;
-    m_state = SpeechEngine::State::Starting;
-    if (m_engine)
-        m_engine.release()->deleteLater(); // it may be reporting right now
 }
 
 QString SystemSpeech::engineLabel() const

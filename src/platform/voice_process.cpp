@@ -3,28 +3,55 @@
 #include "voice/voice_protocol.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 
+namespace {
+using Request = VoiceProtocol::Request;
+
+// Every voice process that may still run, whichever engine started it (one
+// released is killed, but it is collected only with the event loop).
+QList<QPointer<QProcess>> &running()
+{
+    static QList<QPointer<QProcess>> processes;
+    return processes;
+}
+
+void endAllAtQuit()
+{
+    static bool connected = false;
+    if (connected || !QCoreApplication::instance())
+        return;
+    connected = true;
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { VoiceProcess::endAll(); });
+}
+} // namespace
+
 VoiceProcess::VoiceProcess(const QString &program, const QString &engine)
-    : m_process(new QProcess(QCoreApplication::instance()))
+    : m_program(program)
+    , m_engine(engine)
+    , m_process(new QProcess(QCoreApplication::instance()))
 {
     // Its log goes where the program's goes; only its output is read.
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(m_process, &QProcess::readyReadStandardOutput, this, [this] { readReports(); });
     QObject::connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            fail(QStringLiteral("the voice process could not start: ") + m_process->errorString());
+        if (error == QProcess::FailedToStart) // told with the event loop, not from inside start()
+            QMetaObject::invokeMethod(
+                this,
+                [this, why = m_process->errorString()] {
+                    fail(QStringLiteral("the voice process could not start: ") + why);
+                },
+                Qt::QueuedConnection);
     });
     QObject::connect(m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
         readReports(); // what it said before it ended
         fail(status == QProcess::CrashExit ? QStringLiteral("the voice process crashed")
                                            : QStringLiteral("the voice process ended (code %1)").arg(code));
     });
-    if (QCoreApplication *app = QCoreApplication::instance())
-        QObject::connect(app, &QCoreApplication::aboutToQuit, this, [this] { endAtQuit(); });
-    m_process->start(program, {engine});
 }
 
 VoiceProcess::~VoiceProcess()
@@ -37,6 +64,14 @@ VoiceProcess::~VoiceProcess()
     // Gone once the system has ended it; until then its owner is the application.
     QObject::connect(m_process, &QProcess::finished, m_process, &QObject::deleteLater);
     m_process->kill();
+}
+
+void VoiceProcess::start()
+{
+    endAllAtQuit();
+    running().removeAll(nullptr);
+    running() << m_process;
+    m_process->start(m_program, {m_engine});
 }
 
 QString VoiceProcess::program()
@@ -52,16 +87,16 @@ QString VoiceProcess::program()
     return {};
 }
 
-void VoiceProcess::say(const QString &text)
+void VoiceProcess::say(int text, const QString &words)
 {
     if (!m_failed)
-        m_process->write(VoiceProtocol::requestLine({VoiceProtocol::Request::Kind::Say, text}));
+        m_process->write(VoiceProtocol::requestLine({Request::Kind::Say, text, words}));
 }
 
-void VoiceProcess::stop()
+void VoiceProcess::stop(int text)
 {
     if (!m_failed)
-        m_process->write(VoiceProtocol::requestLine({VoiceProtocol::Request::Kind::Stop, {}}));
+        m_process->write(VoiceProtocol::requestLine({Request::Kind::Stop, text, {}}));
 }
 
 void VoiceProcess::readReports()
@@ -77,18 +112,28 @@ void VoiceProcess::readReports()
             fail(QStringLiteral("the voice process said what it should not"));
             return;
         }
+        using Kind = VoiceProtocol::Report::Kind;
         switch (message->kind) {
-        case VoiceProtocol::Report::Kind::Engines:
+        case Kind::Engines:
             reportInstalled(message->engines);
             break;
-        case VoiceProtocol::Report::Kind::Ready:
-            report(State::Ready);
+        case Kind::Ready:
+            report({Report::Kind::Ready, 0, {}});
             break;
-        case VoiceProtocol::Report::Kind::Speaking:
-            report(State::Speaking);
+        case Kind::Begun:
+            report({Report::Kind::Begun, message->id, {}});
             break;
-        case VoiceProtocol::Report::Kind::Error:
-            report(State::Error, message->reason);
+        case Kind::Done:
+            report({Report::Kind::Done, message->id, {}});
+            break;
+        case Kind::Stopped:
+            report({Report::Kind::Stopped, message->id, {}});
+            break;
+        case Kind::Error:
+            if (message->id == 0)
+                fail(message->reason); // the engine is of no more use: the process goes
+            else
+                report({Report::Kind::Failed, message->id, message->reason});
             break;
         }
     }
@@ -107,20 +152,30 @@ void VoiceProcess::fail(const QString &why)
     m_buffer.clear();
     if (m_process->state() != QProcess::NotRunning)
         m_process->kill();
-    report(State::Error, why);
+    report({Report::Kind::Failed, 0, why});
 }
 
-void VoiceProcess::endAtQuit()
+void VoiceProcess::endAll()
 {
-    if (m_process->state() == QProcess::NotRunning)
-        return;
-    m_failed = true; // whatever it says now is of no use
-    QObject::disconnect(m_process, nullptr, this, nullptr);
-    // A speech service says what it was given to the end unless told to stop.
-    m_process->write(VoiceProtocol::requestLine({VoiceProtocol::Request::Kind::Stop, {}}));
-    m_process->closeWriteChannel();
-    if (!m_process->waitForFinished(QuitWaitMs)) {
-        m_process->kill();
-        m_process->waitForFinished(100); // gone at once: only to collect its end
+    QList<QProcess *> ending;
+    for (const QPointer<QProcess> &process : std::as_const(running()))
+        if (process && process->state() != QProcess::NotRunning)
+            ending << process.data();
+    running().clear();
+    // All told at once: a speech service says what it was given to the end
+    // unless told to stop, and a closed input ends the voice process.
+    for (QProcess *process : std::as_const(ending)) {
+        process->disconnect(); // whatever it says now is of no use
+        process->closeWriteChannel();
     }
+    const QDeadlineTimer shared(QuitWaitMs);
+    for (QProcess *process : std::as_const(ending))
+        if (process->state() != QProcess::NotRunning)
+            process->waitForFinished(int(std::max<qint64>(1, shared.remainingTime())));
+    for (QProcess *process : std::as_const(ending))
+        if (process->state() != QProcess::NotRunning)
+            process->kill();
+    for (QProcess *process : std::as_const(ending))
+        if (process->state() != QProcess::NotRunning)
+            process->waitForFinished(100); // gone at once: only to collect its end
 }

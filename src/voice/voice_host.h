@@ -1,47 +1,77 @@
 #pragma once
 
+#include "voice/voice_engine.h"
 #include "voice/voice_protocol.h"
 
-#include <QObject>
+#include <QList>
 #include <QString>
-#include <QTextToSpeech>
-#include <QTimer>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
-// One Qt TextToSpeech engine ("speechd", "flite") in the voice process, on its
-// main thread, driven by the program's requests and reporting its states as
-// the protocol's reports. A text that flite drops is handed over again, as
-// FliteRetry decides.
-class VoiceHost : public QObject
+// The voice process's rules over one engine: the program's requests in, the
+// protocol's reports out.
+//
+// - A text goes to the engine only once the one before has been let go: a
+//   text that comes while another is in hand stops that one (told stopped)
+//   and waits; only the latest waiting text is kept, an older one is dropped.
+// - A stop of the text in hand is told stopped once the engine has let it
+//   go; a stop of a text over or unknown at once.
+// - A dropped text (a waiting one stopped, or replaced) is told stopped
+//   right after the text in hand, so that the texts' ends come in the order
+//   the texts came.
+// - An engine that could not open or went away is told as error 0, and
+//   every text in hand, waiting or asked for later as an error of its own.
+// It keeps no time: the program owns every deadline.
+class VoiceHost final : private VoiceEngine::Listener
 {
 public:
     using Reporter = std::function<void(const VoiceProtocol::Report &report)>;
 
-    VoiceHost(const QString &engine, Reporter report);
+    // `engine` may be null (no engine of that name): `missing` says why.
+    VoiceHost(VoiceEngine *engine, Reporter report, QString missing = {});
 
-    // Reports the engines installed, then whether this one could start.
-    void open();
+    // Tells the engines installed, then opens the engine: ready, or error 0.
+    void open(const QStringList &installed);
     void handle(const VoiceProtocol::Request &request);
+    // The program is done with its voice: the text in hand is stopped, with
+    // nothing waited for, so that a speech service does not say it on.
+    void silence();
 
 private:
-    void report(VoiceProtocol::Report::Kind kind, const QString &reason = {});
-    void engineStateChanged(QTextToSpeech::State state);
-    void engineFailed(QTextToSpeech::ErrorReason reason, const QString &error);
-    void chooseEnglish();
-    void say(const QString &text);
-    void stop();
-    void handOver();
-    void watchDispatcher();
+    enum class Phase {
+        Closed,   // not open: it could not open, or has not yet
+        Idle,     // no text in hand
+        Speaking, // text m_inHand is with the engine
+        Stopping, // text m_inHand is being let go; m_waiting may follow
+        Gone,     // the engine went away
+    };
 
-    QString m_engineName;
+    struct Text
+    {
+        int id = 0;
+        QString text;
+    };
+
+    void say(Text text);
+    void stop(int id);
+    void hand(const Text &text);
+    void letGo();
+
+    void begun(int id) override;
+    void done(int id) override;
+    void stopped(int id) override;
+    void failed(int id, const QString &reason) override;
+    void lost(const QString &reason) override;
+
+    void report(VoiceProtocol::Report::Kind kind, int id = 0, const QString &reason = {});
+
+    VoiceEngine *m_engine;
     Reporter m_report;
-    QTextToSpeech *m_engine = nullptr;
-    QString m_text;         // the text in hand, until it is over
-    int m_attempt = 0;      // hand-overs of m_text so far, less one
-    int m_handOvers = 0;    // of any text, to tell a late report from a current one
-    bool m_spoke = false;   // this hand-over went Speaking
-    bool m_inError = false; // and then into Error
-    bool m_failed = false;  // its failure is handled
-    bool m_again = false;   // hand it over again once the engine is ready
-    QTimer m_dispatcherWatch;
+    QString m_unavailable; // why no text can be said (Closed, Gone)
+    Phase m_phase = Phase::Closed;
+    int m_inHand = 0;
+    bool m_begun = false;
+    std::optional<Text> m_waiting;
+    QList<int> m_dropped; // while stopping: told stopped after m_inHand
 };

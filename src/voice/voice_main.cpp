@@ -1,13 +1,16 @@
 // tarvell-voice: the caller's voice in a process of its own. The program
-// starts it with the name of one speech engine, hands it texts and stop
-// requests on its standard input and reads the engine's states on its
-// standard output (VoiceProtocol). A synthesizer that hangs or crashes takes
-// only this process with it, which the program kills and starts again.
+// starts it with the name of one speech engine ("speechd" or "flite"), hands
+// it texts and stop requests on its standard input and reads on its standard
+// output what becomes of each text (VoiceProtocol). An engine that hangs or
+// crashes takes only this process with it, which the program kills and
+// starts again.
 //
 // When the program closes its end of the input (or ends), this process ends
-// at once, once it has handled what came before (a last stop), without
-// releasing an engine that may be in the middle of a text.
+// at once, once it has handled what came before and stopped the text in hand
+// (a speech service would say it on), without waiting for the engine.
 
+#include "voice/flite_engine.h"
+#include "voice/speechd_engine.h"
 #include "voice/voice_host.h"
 #include "voice/voice_protocol.h"
 
@@ -17,15 +20,29 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
+// The reports' own descriptor: the standard output itself is pointed at the
+// standard error, so that nothing a library prints can pass for a report.
+int reports = STDOUT_FILENO;
+
+void keepReportsApart()
+{
+    const int copy = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (copy < 0)
+        return;
+    reports = copy;
+    ::dup2(STDERR_FILENO, STDOUT_FILENO);
+}
+
 void writeAll(const QByteArray &bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.constData() + done, size_t(bytes.size() - done));
+        const ssize_t n = ::write(reports, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -76,8 +93,10 @@ private:
                 qWarning("tarvell-voice: not a request: %s",
                          line.first(std::min<qsizetype>(line.size(), 80)).toByteArray().constData());
         }
-        if (ended)
-            _exit(0); // the program is done with its voice: gone at once, whatever the engine is doing
+        if (ended) {
+            m_host.silence();
+            _exit(0); // the program is done with its voice: gone at once, the text in hand stopped
+        }
         m_buffer.remove(0, start);
         if (m_buffer.size() > VoiceProtocol::MaxLine) {
             m_buffer.clear();
@@ -96,20 +115,39 @@ int main(int argc, char *argv[])
 {
     // Ends with the program, even when the program could not say goodbye.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    // A speech service that goes away is an error of the engine, not the end
-    // of this process; the program going away is seen as the end of input.
+    // A speech service or sound server that goes away is an error of the
+    // engine, not the end of this process; the program going away is seen as
+    // the end of input.
     ::signal(SIGPIPE, SIG_IGN);
+    keepReportsApart();
 
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 2) {
         fprintf(stderr, "usage: tarvell-voice <engine>\n"
-                        "Speaks for the tarvell bingo caller, which starts it.\n");
+                        "Speaks for the tarvell bingo caller, which starts it.\n"
+                        "Engines: speechd (speech-dispatcher), flite.\n");
         return 2;
     }
-    VoiceHost host(args.at(1),
-                   [](const VoiceProtocol::Report &report) { writeAll(VoiceProtocol::reportLine(report)); });
+    const QString &name = args.at(1);
+    std::unique_ptr<VoiceEngine> engine;
+    QString missing;
+    if (name == QLatin1String("speechd"))
+        engine = std::make_unique<SpeechdEngine>();
+    else if (name == QLatin1String("flite"))
+        engine = std::make_unique<FliteEngine>();
+    else
+        missing = QStringLiteral("no engine named \"%1\"").arg(name);
+
+    QStringList installed;
+    if (SpeechdEngine::installed())
+        installed << QStringLiteral("speechd");
+    installed << QStringLiteral("flite"); // built in
+
+    VoiceHost host(
+        engine.get(), [](const VoiceProtocol::Report &report) { writeAll(VoiceProtocol::reportLine(report)); },
+        missing);
     RequestReader reader(host);
-    host.open();
+    host.open(installed);
     return app.exec();
 }

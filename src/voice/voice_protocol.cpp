@@ -2,6 +2,9 @@
 
 #include <QStringDecoder>
 
+#include <limits>
+#include <utility>
+
 namespace {
 bool isPlain(char c)
 {
@@ -32,6 +35,22 @@ Split split(QByteArrayView line)
     if (blank < 0)
         return {line, std::nullopt};
     return {line.first(blank), line.sliced(blank + 1)};
+}
+
+// A text's number: 1 and up, in decimal without a sign or leading zeros.
+std::optional<int> textId(QByteArrayView digits)
+{
+    if (digits.isEmpty() || digits.size() > 10 || digits.front() == '0')
+        return std::nullopt;
+    qint64 value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(value);
 }
 } // namespace
 
@@ -64,17 +83,19 @@ std::optional<QString> VoiceProtocol::decode(QByteArrayView encoded)
 
 QByteArray VoiceProtocol::requestLine(const Request &request)
 {
+    const QByteArray id = QByteArray::number(request.id);
     switch (request.kind) {
     case Request::Kind::Say:
-        return "say " + encode(request.text) + '\n';
+        return "say " + id + ' ' + encode(request.text) + '\n';
     case Request::Kind::Stop:
         break;
     }
-    return "stop\n";
+    return "stop " + id + '\n';
 }
 
 QByteArray VoiceProtocol::reportLine(const Report &report)
 {
+    const QByteArray id = QByteArray::number(report.id);
     switch (report.kind) {
     case Report::Kind::Engines: {
         QByteArray line = "engines";
@@ -82,10 +103,14 @@ QByteArray VoiceProtocol::reportLine(const Report &report)
             line += ' ' + encode(engine);
         return line + '\n';
     }
-    case Report::Kind::Speaking:
-        return "speaking\n";
+    case Report::Kind::Begun:
+        return "begun " + id + '\n';
+    case Report::Kind::Done:
+        return "done " + id + '\n';
+    case Report::Kind::Stopped:
+        return "stopped " + id + '\n';
     case Report::Kind::Error:
-        return "error " + encode(report.reason) + '\n';
+        return "error " + id + ' ' + encode(report.reason) + '\n';
     case Report::Kind::Ready:
         break;
     }
@@ -95,12 +120,17 @@ QByteArray VoiceProtocol::reportLine(const Report &report)
 std::optional<VoiceProtocol::Request> VoiceProtocol::parseRequest(QByteArrayView line)
 {
     const Split message = split(line);
-    if (message.word == "stop" && !message.rest)
-        return Request{Request::Kind::Stop, {}};
-    if (message.word == "say" && message.rest) {
-        std::optional<QString> text = decode(*message.rest);
-        if (text)
-            return Request{Request::Kind::Say, *text};
+    if (!message.rest)
+        return std::nullopt;
+    if (message.word == "stop") {
+        if (const std::optional<int> id = textId(*message.rest))
+            return Request{Request::Kind::Stop, *id, {}};
+    } else if (message.word == "say") {
+        const Split said = split(*message.rest);
+        const std::optional<int> id = textId(said.word);
+        std::optional<QString> text = said.rest ? decode(*said.rest) : std::nullopt;
+        if (id && text)
+            return Request{Request::Kind::Say, *id, *text};
     }
     return std::nullopt;
 }
@@ -109,17 +139,9 @@ std::optional<VoiceProtocol::Report> VoiceProtocol::parseReport(QByteArrayView l
 {
     const Split message = split(line);
     if (message.word == "ready" && !message.rest)
-        return Report{Report::Kind::Ready, {}, {}};
-    if (message.word == "speaking" && !message.rest)
-        return Report{Report::Kind::Speaking, {}, {}};
-    if (message.word == "error" && message.rest) {
-        std::optional<QString> reason = decode(*message.rest);
-        if (reason)
-            return Report{Report::Kind::Error, {}, *reason};
-        return std::nullopt;
-    }
+        return Report{Report::Kind::Ready, 0, {}, {}};
     if (message.word == "engines") {
-        Report report{Report::Kind::Engines, {}, {}};
+        Report report{Report::Kind::Engines, 0, {}, {}};
         if (!message.rest)
             return report;
         for (const QByteArray &name : message.rest->toByteArray().split(' ')) {
@@ -129,6 +151,24 @@ std::optional<VoiceProtocol::Report> VoiceProtocol::parseReport(QByteArrayView l
             report.engines << *engine;
         }
         return report;
+    }
+    if (!message.rest)
+        return std::nullopt;
+    for (const auto &[word, kind] : {std::pair{"begun", Report::Kind::Begun}, std::pair{"done", Report::Kind::Done},
+                                     std::pair{"stopped", Report::Kind::Stopped}}) {
+        if (message.word == word) {
+            if (const std::optional<int> id = textId(*message.rest))
+                return Report{kind, *id, {}, {}};
+            return std::nullopt;
+        }
+    }
+    if (message.word == "error") {
+        const Split failed = split(*message.rest);
+        // 0 is the engine's own failure, about no text.
+        const std::optional<int> id = failed.word == "0" ? std::optional<int>(0) : textId(failed.word);
+        std::optional<QString> reason = failed.rest ? decode(*failed.rest) : std::nullopt;
+        if (id && reason)
+            return Report{Report::Kind::Error, *id, {}, *reason};
     }
     return std::nullopt;
 }

@@ -7,14 +7,24 @@
 #include <optional>
 
 // The lines the program and its voice process (tarvell-voice) exchange: one
-// message a line, each a word and, for some, a text. A text travels as its
-// UTF-8 bytes with every byte but letters, digits and "-._~" written as %XX,
-// so that no text (line breaks, any character, nothing at all) can break a
-// line or be taken for another message.
+// message a line, a word and what it needs. A text travels as its UTF-8 bytes
+// with every byte but letters, digits and "-._~" written as %XX, so that no
+// text (line breaks, any character, nothing at all) can break a line or be
+// taken for another message.
 //
-// The program asks:      say <text>      stop
-// The voice process says: engines <name> ... (the engines installed, once,
-//                         first), ready, speaking, error <reason>.
+// Every text carries a number that the program gives it (1 and up, in
+// decimal), and every report about a text carries that number, so that a late
+// report about an older text is never taken for one about the text in hand.
+//
+// The program asks:  say <n> <text>   a text to say
+//                    stop <n>         text n is not wanted any more
+// The voice process: engines <name>...  the engines installed, once, first
+//                    ready              the engine can take texts
+//                    begun <n>          text n is heard
+//                    done <n>           text n was said to its end
+//                    stopped <n>        text n, stopped, has been let go
+//                    error <n> <reason> text n failed; 0: the engine failed
+//                                       (it could not start, or went away)
 class VoiceProtocol
 {
 public:
@@ -22,13 +32,15 @@ public:
     {
         enum class Kind { Say, Stop };
         Kind kind = Kind::Stop;
+        int id = 0;
         QString text; // Say only
     };
 
     struct Report
     {
-        enum class Kind { Engines, Ready, Speaking, Error };
+        enum class Kind { Engines, Ready, Begun, Done, Stopped, Error };
         Kind kind = Kind::Ready;
+        int id = 0;          // Begun, Done, Stopped, Error
         QStringList engines; // Engines only
         QString reason;      // Error only
     };

@@ -1,19 +1,17 @@
+#include "app/hall_audio.h"
 #include "core/game/call_back_texts.h"
 #include "core/game/call_texts.h"
-#include "hall_audio.h"
-#include "voice/voice_protocol.h"
+#include "support/event_wait.h"
+#include "support/voice_client.h"
 
-#include <QProcess>
 #include <QTest>
-#include <QTimer>
+
+#include <memory>
 
 // Everything the caller can say is heard through flite: the voice process,
-// as the program starts it, says each text into a null sink of its own, and
-// the sink's monitor must hear it. Flite drops some texts at its normal rate
-// (their sound ends on a block boundary of the audio stream): the voice
-// process hands those over again, and not one may be lost. Four voices speak
-// at once, each into a sound server of its own (Qt's audio output plays to
-// the server's default sink), to keep the test short.
+// as the program starts it, says each text once into a null sink of its own,
+// and the sink's monitor must hear it. Four voices speak at once, each into a
+// sound server of its own, to keep the test short.
 class VoiceTextsTest : public QObject
 {
     Q_OBJECT
@@ -22,12 +20,10 @@ class VoiceTextsTest : public QObject
 
     struct Voice
     {
-        QProcess process;
+        std::unique_ptr<VoiceClient> client;
         QStringList texts;
-        int next = 0;
-        qsizetype from = 0;    // the sample the text in hand began at
-        bool speaking = false; // the text in hand has begun
-        QByteArray buffer;
+        int next = 0;       // the text in hand; texts.size(): all said
+        qsizetype from = 0; // the sample its sink was at when it was said
     };
 
     static QStringList everyText()
@@ -54,80 +50,56 @@ private slots:
         const QStringList texts = everyText();
         QCOMPARE(texts.size(), 156);
 
-        QStringList unheard;
-        QStringList failed;
         Voice voices[Voices];
-        int done = 0;
         const auto sayNext = [&](int i) {
             Voice &v = voices[i];
-            if (v.next == v.texts.size()) {
-                ++done;
-                return;
-            }
             v.from = halls[i].heardSamples();
-            v.speaking = false;
-            v.process.write(VoiceProtocol::requestLine({VoiceProtocol::Request::Kind::Say, v.texts.at(v.next)}));
-        };
-        // The text in hand is over: what its sink heard is checked once the
-        // sink has gone quiet, then the next one is said.
-        const auto over = [&](int i, const QString &error) {
-            Voice &v = voices[i];
-            const QString text = v.texts.at(v.next);
-            if (!error.isEmpty())
-                failed << text + QStringLiteral(": ") + error;
-            QTimer::singleShot(0, this, [&, i, text] {
-                Voice &v = voices[i];
-                QTRY_VERIFY_WITH_TIMEOUT(halls[i].quietFor(250), 5000);
-                const double loud = halls[i].loudSeconds(v.from);
-                if (loud < 0.1)
-                    unheard << QStringLiteral("%1 (%2 s)").arg(text).arg(loud);
-                ++v.next;
-                sayNext(i);
-            });
+            v.client->say(v.next + 1, v.texts.at(v.next));
         };
         for (int i = 0; i < Voices; ++i) {
             for (int t = i; t < texts.size(); t += Voices)
                 voices[i].texts << texts.at(t);
-            Voice &v = voices[i];
-            v.process.setProcessEnvironment(halls[i].environment(QStringLiteral("voice")));
-            v.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            connect(&v.process, &QProcess::readyReadStandardOutput, this, [&, i] {
+            voices[i].client = std::make_unique<VoiceClient>();
+            QVERIFY(voices[i].client->start(QStringLiteral("flite"), halls[i].environment(QStringLiteral("voice"))));
+            QVERIFY2(voices[i].client->waitFor(VoiceClient::Kind::Ready), qPrintable(voices[i].client->lines()));
+            sayNext(i);
+        }
+
+        // A text is over once its end is told and its sink has gone quiet:
+        // what the sink heard is checked, then the voice says its next text.
+        const auto over = [&](int i) {
+            const Voice &v = voices[i];
+            return v.next < v.texts.size() && v.client->ended(v.next + 1) && halls[i].quietFor(300);
+        };
+        QStringList unheard;
+        for (int left = int(texts.size()); left > 0;) {
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             for (int i = 0; i < Voices; ++i)
+                                 if (over(i) || !voices[i].client->running())
+                                     return true;
+                             return false;
+                         },
+                         EventWaitLimitMs),
+                     "a voice is stuck in a text");
+            for (int i = 0; i < Voices; ++i) {
                 Voice &v = voices[i];
-                v.buffer += v.process.readAllStandardOutput();
-                for (qsizetype end; (end = v.buffer.indexOf('\n')) >= 0;) {
-                    const std::optional<VoiceProtocol::Report> report =
-                        VoiceProtocol::parseReport(QByteArrayView(v.buffer).first(end));
-                    v.buffer.remove(0, end + 1);
-                    QVERIFY(report);
-                    switch (report->kind) {
-                    case VoiceProtocol::Report::Kind::Engines:
-                        break;
-                    case VoiceProtocol::Report::Kind::Speaking:
-                        v.speaking = true;
-                        break;
-                    case VoiceProtocol::Report::Kind::Ready:
-                        if (v.speaking)
-                            over(i, {});
-                        else if (v.next == 0 && v.from == 0)
-                            sayNext(i); // the engine is up
-                        break;
-                    case VoiceProtocol::Report::Kind::Error:
-                        QVERIFY2(v.speaking, qPrintable(report->reason)); // it did not start
-                        over(i, report->reason);
-                        break;
-                    }
-                }
-            });
-            v.process.start(QStringLiteral(TARVELL_VOICE_BINARY), {QStringLiteral("flite")});
-            QVERIFY(v.process.waitForStarted(5000));
+                QVERIFY2(v.client->running(), qPrintable(v.client->lines()));
+                if (!over(i))
+                    continue;
+                QVERIFY2(v.client->has(VoiceClient::Kind::Done, v.next + 1), qPrintable(v.client->lines()));
+                const double loud = halls[i].loudSeconds(v.from);
+                if (loud < 0.1)
+                    unheard << QStringLiteral("%1 (%2 s)").arg(v.texts.at(v.next)).arg(loud);
+                --left;
+                if (++v.next < v.texts.size())
+                    sayNext(i);
+            }
         }
-        QTRY_VERIFY_WITH_TIMEOUT(done == Voices || !failed.isEmpty(), 240000);
         for (Voice &v : voices) {
-            v.process.closeWriteChannel();
-            QVERIFY(v.process.waitForFinished(2000));
-            QCOMPARE(v.process.exitCode(), 0);
+            QVERIFY2(v.client->errors().isEmpty(), qPrintable(v.client->lines()));
+            QVERIFY(v.client->close());
         }
-        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
         QVERIFY2(unheard.isEmpty(), qPrintable(unheard.join(QLatin1Char('\n'))));
     }
 };

@@ -3,5 +3,4 @@ tarvell_add_test(NAME tst_application_shortcut SOURCES ${_dir}/tst_application_s
 tarvell_add_test(NAME tst_services SOURCES ${_dir}/tst_services.cpp)
 tarvell_add_test(NAME tst_http_socket SOURCES ${_dir}/tst_http_socket.cpp)
 tarvell_add_test(NAME tst_voice_process SOURCES ${_dir}/tst_voice_process.cpp)
-target_compile_definitions(tst_voice_process PRIVATE TARVELL_VOICE_BINARY="$<TARGET_FILE:tarvell-voice>")
-add_dependencies(tst_voice_process tarvell-voice)
+tarvell_add_test(NAME tst_system_speech SOURCES ${_dir}/tst_system_speech.cpp)

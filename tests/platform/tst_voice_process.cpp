@@ -1,7 +1,8 @@
 #include "platform/voice_process.h"
-#include "voice/flite_retry.h"
+#include "support/event_wait.h"
 #include "voice/voice_protocol.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,16 +11,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The voice process's protocol, flite's work-around, and the program's side
-// of the voice process: whatever that process does, the program hears one
-// failure of that engine, never more, and never waits for it.
+// The voice process's protocol, and the program's side of the voice process:
+// its reports come through with the numbers of their texts, and whatever the
+// process does, the program hears one failure of that engine, never more,
+// and never waits for it.
 class VoiceProcessTest : public QObject
 {
     Q_OBJECT
 
     using Request = VoiceProtocol::Request;
     using Report = VoiceProtocol::Report;
-    using State = SpeechEngine::State;
+    using Heard = SpeechEngine::Report;
 
     QTemporaryDir m_dir;
 
@@ -52,19 +54,55 @@ private slots:
     void everyTextTravelsWhole()
     {
         QFETCH(QString, text);
-        const QByteArray line = VoiceProtocol::requestLine({Request::Kind::Say, text});
+        const QByteArray line = VoiceProtocol::requestLine({Request::Kind::Say, 12, text});
         QCOMPARE(line.count('\n'), 1);
         QVERIFY(line.endsWith('\n'));
         const std::optional<Request> request = VoiceProtocol::parseRequest(QByteArrayView(line).chopped(1));
         QVERIFY(request);
         QCOMPARE(request->kind, Request::Kind::Say);
+        QCOMPARE(request->id, 12);
         QCOMPARE(request->text, text);
 
-        const QByteArray error = VoiceProtocol::reportLine({Report::Kind::Error, {}, text});
+        const QByteArray error = VoiceProtocol::reportLine({Report::Kind::Error, 12, {}, text});
         QCOMPARE(error.count('\n'), 1);
         const std::optional<Report> report = VoiceProtocol::parseReport(QByteArrayView(error).chopped(1));
         QVERIFY(report && report->kind == Report::Kind::Error);
+        QCOMPARE(report->id, 12);
         QCOMPARE(report->reason, text);
+    }
+
+    // Every request and report about a text names it, and reads back as it
+    // was written.
+    void everyMessageNamesItsText_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("request");
+        QTest::newRow("stop") << QByteArray("stop 7") << 7 << true;
+        QTest::newRow("say") << QByteArray("say 2147483647 B-1.%20B1") << 2147483647 << true;
+        QTest::newRow("begun") << QByteArray("begun 1") << 1 << false;
+        QTest::newRow("done") << QByteArray("done 30") << 30 << false;
+        QTest::newRow("stopped") << QByteArray("stopped 4") << 4 << false;
+        QTest::newRow("a text failed") << QByteArray("error 5 Audio%20streaming%20error") << 5 << false;
+        QTest::newRow("the engine failed") << QByteArray("error 0 no%20sound%20server") << 0 << false;
+    }
+
+    void everyMessageNamesItsText()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, id);
+        QFETCH(bool, request);
+        if (request) {
+            const std::optional<Request> message = VoiceProtocol::parseRequest(line);
+            QVERIFY(message);
+            QCOMPARE(message->id, id);
+            QCOMPARE(VoiceProtocol::requestLine(*message), line + '\n');
+        } else {
+            const std::optional<Report> message = VoiceProtocol::parseReport(line);
+            QVERIFY(message);
+            QCOMPARE(message->id, id);
+            QCOMPARE(VoiceProtocol::reportLine(*message), line + '\n');
+        }
     }
 
     void whatIsNotAMessage_data()
@@ -72,17 +110,27 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<bool>("request");
         QTest::newRow("nothing") << QByteArray() << true;
-        QTest::newRow("unknown word") << QByteArray("shout hello") << true;
-        QTest::newRow("say without a text") << QByteArray("say") << true;
-        QTest::newRow("raw blank in a text") << QByteArray("say a b") << true;
-        QTest::newRow("broken escape") << QByteArray("say a%2") << true;
-        QTest::newRow("lower-case escape") << QByteArray("say %0a") << true;
-        QTest::newRow("not UTF-8") << QByteArray("say %FF%FE") << true;
-        QTest::newRow("stop with more") << QByteArray("stop now") << true;
+        QTest::newRow("unknown word") << QByteArray("shout 1 hello") << true;
+        QTest::newRow("say without a number") << QByteArray("say hello") << true;
+        QTest::newRow("say without a text") << QByteArray("say 1") << true;
+        QTest::newRow("raw blank in a text") << QByteArray("say 1 a b") << true;
+        QTest::newRow("broken escape") << QByteArray("say 1 a%2") << true;
+        QTest::newRow("lower-case escape") << QByteArray("say 1 %0a") << true;
+        QTest::newRow("not UTF-8") << QByteArray("say 1 %FF%FE") << true;
+        QTest::newRow("stop without a number") << QByteArray("stop") << true;
+        QTest::newRow("stop with more") << QByteArray("stop 1 now") << true;
+        QTest::newRow("text 0") << QByteArray("stop 0") << true;
+        QTest::newRow("a leading zero") << QByteArray("stop 01") << true;
+        QTest::newRow("a sign") << QByteArray("stop +1") << true;
+        QTest::newRow("past the largest number") << QByteArray("stop 2147483648") << true;
         QTest::newRow("a report as a request") << QByteArray("ready") << true;
-        QTest::newRow("a request as a report") << QByteArray("stop") << false;
+        QTest::newRow("a request as a report") << QByteArray("stop 1") << false;
         QTest::newRow("ready with more") << QByteArray("ready!") << false;
-        QTest::newRow("error without a reason") << QByteArray("error") << false;
+        QTest::newRow("begun without a number") << QByteArray("begun") << false;
+        QTest::newRow("done of text 0") << QByteArray("done 0") << false;
+        QTest::newRow("stopped, not a number") << QByteArray("stopped x") << false;
+        QTest::newRow("error without a reason") << QByteArray("error 3") << false;
+        QTest::newRow("error without a number") << QByteArray("error no%20socket") << false;
         QTest::newRow("an empty engine name") << QByteArray("engines flite  speechd") << false;
         QTest::newRow("a crash message") << QByteArray("Segmentation fault") << false;
     }
@@ -99,7 +147,7 @@ private slots:
 
     void theEnginesInstalled()
     {
-        const QByteArray line = VoiceProtocol::reportLine({Report::Kind::Engines, {"speechd", "flite"}, {}});
+        const QByteArray line = VoiceProtocol::reportLine({Report::Kind::Engines, 0, {"speechd", "flite"}, {}});
         QCOMPARE(line, QByteArray("engines speechd flite\n"));
         const std::optional<Report> report = VoiceProtocol::parseReport(QByteArrayView(line).chopped(1));
         QVERIFY(report);
@@ -108,43 +156,40 @@ private slots:
         QVERIFY(none && none->kind == Report::Kind::Engines && none->engines.isEmpty());
     }
 
-    // A text flite dropped is handed over again a hair faster or slower,
-    // up to four times; any other failure stands.
-    void fliteHandsADroppedTextOverAgain_data()
+    // What the voice process says comes through, each report with the
+    // number of its text.
+    void reportsComeThroughWithTheirNumbers()
     {
-        QTest::addColumn<bool>("playbackFailed");
-        QTest::addColumn<bool>("spoke");
-        QTest::addColumn<int>("attempt");
-        QTest::addColumn<double>("nextRate"); // NaN: the failure stands
-        const double stands = qQNaN();
-        QTest::newRow("first hand-over dropped") << true << true << 0 << 0.01;
-        QTest::newRow("second") << true << true << 1 << -0.01;
-        QTest::newRow("third") << true << true << 2 << 0.02;
-        QTest::newRow("fourth") << true << true << 3 << -0.02;
-        QTest::newRow("fifth: it has failed") << true << true << 4 << stands;
-        QTest::newRow("never began") << true << false << 0 << stands;
-        QTest::newRow("not a playback failure") << false << true << 0 << stands;
-    }
-
-    void fliteHandsADroppedTextOverAgain()
-    {
-        QFETCH(bool, playbackFailed);
-        QFETCH(bool, spoke);
-        QFETCH(int, attempt);
-        QFETCH(double, nextRate);
-        const std::optional<double> again = FliteRetry::again(playbackFailed, spoke, attempt);
-        if (qIsNaN(nextRate)) {
-            QVERIFY(!again);
-            return;
+        const QString program =
+            script(QStringLiteral("talks"), "echo 'engines speechd flite'; echo ready\n"
+                                            "read word n text; echo \"begun $n\"; echo \"done $n\"\n"
+                                            "read word n; echo \"stopped $n\"\n"
+                                            "read word n text; echo \"error $n no%20audio\"\n"
+                                            "exec sleep 30\n");
+        QList<Heard> heard;
+        QStringList installed;
+        VoiceProcess voice(program, QStringLiteral("flite"));
+        voice.Reported = [&](const Heard &report) { heard << report; };
+        voice.EnginesInstalled = [&](const QStringList &engines) { installed = engines; };
+        voice.start();
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, EventWaitLimitMs);
+        QCOMPARE(installed, (QStringList{"speechd", "flite"}));
+        voice.say(7, QStringLiteral("B-1. B1"));
+        voice.stop(8);
+        voice.say(9, QStringLiteral("B-2. B2"));
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 5, EventWaitLimitMs);
+        using Kind = Heard::Kind;
+        const QList<std::pair<Kind, int>> expected{
+            {Kind::Ready, 0}, {Kind::Begun, 7}, {Kind::Done, 7}, {Kind::Stopped, 8}, {Kind::Failed, 9}};
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(heard.at(i).kind, expected.at(i).first);
+            QCOMPARE(heard.at(i).text, expected.at(i).second);
         }
-        QVERIFY(again);
-        QCOMPARE(*again, nextRate);
-        QCOMPARE(FliteRetry::rate(attempt + 1), nextRate);
-        QCOMPARE(FliteRetry::rate(0), 0.0);
+        QCOMPARE(heard.last().reason, QStringLiteral("no audio"));
     }
 
-    // What the voice process says comes through; whatever goes wrong with it
-    // is one failure of its engine, and it is gone.
+    // Whatever goes wrong with the voice process is one failure of its
+    // engine (about no text), and it is gone.
     void aVoiceProcessThatFailsIsOneFailure_data()
     {
         QTest::addColumn<QByteArray>("body");
@@ -160,7 +205,7 @@ private slots:
         QTest::newRow("an endless line") << QByteArray("echo ready; exec tr '\\0' x < /dev/zero\n")
                                          << "the voice process said what it should not";
         QTest::newRow("its engine fails")
-            << QByteArray("echo 'engines flite'; echo 'error no%20sound%20server'; exec sleep 30\n")
+            << QByteArray("echo 'engines flite'; echo 'error 0 no%20sound%20server'; exec sleep 30\n")
             << "no sound server";
     }
 
@@ -170,49 +215,62 @@ private slots:
         QFETCH(QString, reason);
         const QString program = body.isEmpty() ? m_dir.filePath(QStringLiteral("missing"))
                                                : script(QString::fromLatin1(QTest::currentDataTag()), body);
-        QList<std::pair<State, QString>> states;
+        QList<Heard> failures;
         QStringList installed;
-        QElapsedTimer clock;
-        clock.start();
         {
             VoiceProcess voice(program, QStringLiteral("flite"));
-            voice.StateChanged = [&](State state, const QString &error) { states.append({state, error}); };
+            // Wired before it starts, and told with the event loop: a voice
+            // that cannot even start is heard.
+            voice.Reported = [&](const Heard &report) {
+                if (report.kind == Heard::Kind::Failed)
+                    failures << report;
+            };
             voice.EnginesInstalled = [&](const QStringList &engines) { installed = engines; };
-            QVERIFY(clock.elapsed() < 1000); // nothing waits for it
-            QTRY_VERIFY(!states.isEmpty() && states.last().first == State::Error);
+            voice.start();
+            QVERIFY(failures.isEmpty()); // never from inside start()
+            QTRY_VERIFY_WITH_TIMEOUT(!failures.isEmpty(), EventWaitLimitMs);
             QTest::qWait(200);
-            QCOMPARE(states.last().second.startsWith(reason), true);
-            QCOMPARE(std::count_if(states.begin(), states.end(), [](const auto &s) { return s.first == State::Error; }),
-                     1);
+            QCOMPARE(failures.size(), 1);
+            QCOMPARE(failures.first().text, 0);
+            QVERIFY2(failures.first().reason.startsWith(reason), qPrintable(failures.first().reason));
             if (!body.isEmpty() && !body.startsWith("echo ready"))
                 QCOMPARE(installed, QStringList{QStringLiteral("flite")});
         }
-        QVERIFY(clock.elapsed() < 10000);
     }
 
-    // Without a sound server flite could not play: the voice process says
-    // so at once and does not load it.
-    void fliteWithoutASoundServerIsNotLoaded()
+    // At quit every voice process is told at once to end, and those that do
+    // not are killed together after one shared second, not a second each.
+    void atQuitEveryVoiceProcessEndsWithinOneSharedSecond()
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("PULSE_SERVER"),
-                   QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("no-server")));
-        QProcess voice;
-        voice.setProcessEnvironment(env);
-        voice.start(QStringLiteral(TARVELL_VOICE_BINARY), {QStringLiteral("flite")});
-        QVERIFY(voice.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(voice.canReadLine() && voice.peek(4096).count('\n') >= 2, 10000);
-        voice.readLine(); // the engines
-        const std::optional<Report> report = VoiceProtocol::parseReport(voice.readLine().trimmed());
-        QVERIFY(report);
-        QCOMPARE(report->kind, Report::Kind::Error);
-        QVERIFY2(report->reason.startsWith(QLatin1String("no sound server: ")), qPrintable(report->reason));
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(voice.processId()));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        QVERIFY(!maps.readAll().contains("libqtexttospeech_flite"));
-        voice.closeWriteChannel(); // the program is done: it ends at once
-        QVERIFY(voice.waitForFinished(1000));
-        QCOMPARE(voice.exitCode(), 0);
+        const QString deaf = script(QStringLiteral("deaf"), "echo ready; exec sleep 30 < /dev/null\n");
+        const QString polite = script(QStringLiteral("polite"), "echo ready; cat > /dev/null; exit 0\n");
+        std::vector<std::unique_ptr<VoiceProcess>> voices;
+        int ready = 0;
+        constexpr int Deaf = 5;
+        for (int i = 0; i <= Deaf; ++i) {
+            voices.push_back(std::make_unique<VoiceProcess>(i < Deaf ? deaf : polite, QStringLiteral("speechd")));
+            voices.back()->Reported = [&](const Heard &report) { ready += report.kind == Heard::Kind::Ready; };
+            voices.back()->start();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ready, Deaf + 1, EventWaitLimitMs);
+        QList<QProcess *> processes;
+        for (QProcess *process : QCoreApplication::instance()->findChildren<QProcess *>())
+            if (process->state() == QProcess::Running)
+                processes << process;
+        QCOMPARE(processes.size(), Deaf + 1);
+        QElapsedTimer clock;
+        clock.start();
+        VoiceProcess::endAll();
+        const qint64 took = clock.elapsed();
+        // A second each would be five; one shared second and the kills are
+        // far less, however busy the machine.
+        QVERIFY2(took < (Deaf - 1) * VoiceProcess::QuitWaitMs, qPrintable(QString::number(took)));
+        for (QProcess *process : processes)
+            QTRY_COMPARE_WITH_TIMEOUT(process->state(), QProcess::NotRunning, EventWaitLimitMs);
+        int ended = 0;
+        for (QProcess *process : processes)
+            ended += process->exitStatus() == QProcess::NormalExit;
+        QCOMPARE(ended, 1); // the one that ends at the end of its input ends by itself; the others are killed
     }
 };
 

@@ -1,0 +1,243 @@
+#include "voice/flite_engine.h"
+
+#include <QLoggingCategory>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <chrono>
+#include <flite/flite.h>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+extern "C" cst_voice *register_cmu_us_kal16(const char *voxdir);
+
+namespace {
+Q_LOGGING_CATEGORY(lcVoice, "tarvell.speech")
+
+constexpr int PieceMs = 20;
+// The stream's buffer, in pieces: small, so that little is queued past a stop.
+constexpr int BufferPieces = 4;
+// Played out: the stream's latency has not fallen for this many looks, a
+// short sleep apart (it falls steadily while anything plays).
+constexpr int StillLooks = 3;
+constexpr std::chrono::milliseconds LookEvery{10};
+
+QString soundServerError(int error)
+{
+    return QString::fromLocal8Bit(pa_strerror(error));
+}
+} // namespace
+
+FliteEngine::~FliteEngine()
+{
+    if (m_playback.joinable()) {
+        {
+            const std::lock_guard<std::mutex> locker(m_lock);
+            m_quit = true;
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_playback.join();
+    }
+    disconnect();
+}
+
+bool FliteEngine::open(QString *reason)
+{
+    flite_init();
+    m_voice = register_cmu_us_kal16(nullptr);
+    if (!m_voice) {
+        *reason = QStringLiteral("flite has no voice");
+        return false;
+    }
+    const int rate = flite_get_param_int(m_voice->features, "sample_rate", 16000);
+    if (!connect(rate, reason))
+        return false;
+    m_playback = std::thread([this] { run(); });
+    qCInfo(lcVoice).noquote() << "speech engine: flite, voice kal16," << rate << "samples a second";
+    return true;
+}
+
+bool FliteEngine::connect(int rate, QString *reason)
+{
+    disconnect();
+    const pa_sample_spec format{PA_SAMPLE_S16NE, uint32_t(rate), 1};
+    const auto piece = uint32_t(rate / (1000 / PieceMs) * sizeof(short));
+    // The server's defaults, but for the buffer's length and for playback
+    // starting (again, after a flush or the end of a text) from one piece.
+    const pa_buffer_attr buffer{uint32_t(-1), piece * BufferPieces, piece, uint32_t(-1), uint32_t(-1)};
+    int error = 0;
+    m_stream =
+        pa_simple_new(nullptr, "tarvell", PA_STREAM_PLAYBACK, nullptr, "voice", &format, nullptr, &buffer, &error);
+    if (!m_stream) {
+        *reason = QStringLiteral("no sound server: ") + soundServerError(error);
+        return false;
+    }
+    m_rate = rate;
+    return true;
+}
+
+void FliteEngine::disconnect()
+{
+    if (m_stream)
+        pa_simple_free(m_stream);
+    m_stream = nullptr;
+}
+
+void FliteEngine::say(int id, const QString &text)
+{
+    {
+        const std::lock_guard<std::mutex> locker(m_lock);
+        m_next = Text{id, text};
+        m_stop = false;
+    }
+    m_wake.notify_all();
+}
+
+void FliteEngine::stop()
+{
+    {
+        const std::lock_guard<std::mutex> locker(m_lock);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+}
+
+bool FliteEngine::stopAsked()
+{
+    const std::lock_guard<std::mutex> locker(m_lock);
+    return m_stop;
+}
+
+void FliteEngine::post(int id, Outcome outcome, const QString &reason)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, outcome, reason] {
+            if (!listener())
+                return;
+            switch (outcome) {
+            case Outcome::Done:
+                listener()->done(id);
+                break;
+            case Outcome::Stopped:
+                listener()->stopped(id);
+                break;
+            case Outcome::Failed:
+                listener()->failed(id, reason);
+                break;
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void FliteEngine::postBegun(int id)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, id] {
+            if (listener())
+                listener()->begun(id);
+        },
+        Qt::QueuedConnection);
+}
+
+// The playback thread: one text at a time, made and played.
+void FliteEngine::run()
+{
+    for (;;) {
+        Text text;
+        {
+            std::unique_lock<std::mutex> locker(m_lock);
+            m_wake.wait(locker, [this] { return m_quit || m_next; });
+            if (m_quit)
+                return;
+            text = std::move(*m_next);
+            m_next.reset();
+            if (m_stop) {
+                locker.unlock();
+                post(text.id, Outcome::Stopped);
+                continue;
+            }
+        }
+        cst_wave *wave = flite_text_to_wave(text.text.toUtf8().constData(), m_voice);
+        QString reason;
+        Outcome outcome = Outcome::Failed;
+        if (!wave)
+            reason = QStringLiteral("flite could not make the text");
+        else if (stopAsked())
+            outcome = Outcome::Stopped;
+        else if (wave->num_samples <= 0)
+            outcome = Outcome::Done; // nothing to say
+        else if ((!m_stream || wave->sample_rate != m_rate) && !connect(wave->sample_rate, &reason))
+            outcome = Outcome::Failed;
+        else
+            outcome = speak(text.id, *wave, &reason);
+        if (wave)
+            delete_wave(wave);
+        if (outcome == Outcome::Failed)
+            qCWarning(lcVoice).noquote() << QStringLiteral("flite could not say \"%1\": %2").arg(text.text, reason);
+        post(text.id, outcome, reason);
+    }
+}
+
+FliteEngine::Outcome FliteEngine::speak(int id, const cst_wave &wave, QString *reason)
+{
+    const int piece = wave.sample_rate / (1000 / PieceMs) * wave.num_channels;
+    const int samples = wave.num_samples * wave.num_channels;
+    for (int at = 0; at < samples; at += piece) {
+        if (stopAsked())
+            return flush();
+        const int count = std::min(piece, samples - at);
+        int error = 0;
+        if (pa_simple_write(m_stream, wave.samples + at, size_t(count) * sizeof(short), &error) < 0) {
+            *reason = soundServerError(error);
+            disconnect(); // the next text connects again
+            return Outcome::Failed;
+        }
+        if (at == 0)
+            postBegun(id);
+    }
+    return playOut(reason);
+}
+
+// Waits, in short looks that a stop cuts short, until the stream has played
+// out what it holds: its latency stops falling.
+FliteEngine::Outcome FliteEngine::playOut(QString *reason)
+{
+    pa_usec_t last = 0;
+    int still = -1; // no look yet
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> locker(m_lock);
+            if (still >= 0)
+                m_wake.wait_for(locker, LookEvery, [this] { return m_stop; });
+            if (m_stop) {
+                locker.unlock();
+                return flush();
+            }
+        }
+        int error = 0;
+        const pa_usec_t latency = pa_simple_get_latency(m_stream, &error);
+        if (latency == pa_usec_t(-1)) {
+            *reason = soundServerError(error);
+            disconnect();
+            return Outcome::Failed;
+        }
+        // Falling by less than a millisecond between two looks is standing still.
+        still = still >= 0 && latency + 1000 > last ? still + 1 : 0;
+        last = latency;
+        if (still >= StillLooks)
+            return Outcome::Done;
+    }
+}
+
+FliteEngine::Outcome FliteEngine::flush()
+{
+    int error = 0;
+    if (pa_simple_flush(m_stream, &error) < 0) {
+        qCWarning(lcVoice).noquote() << "flite: the sound server did not drop the text:" << soundServerError(error);
+        disconnect(); // whatever it still holds goes with the connection
+    }
+    return Outcome::Stopped;
+}
