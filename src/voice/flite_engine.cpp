@@ -5,14 +5,79 @@
 
 #include <algorithm>
 #include <chrono>
+#include <dlfcn.h>
 #include <flite/flite.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
+#include <type_traits>
 
 extern "C" cst_voice *register_cmu_us_kal16(const char *voxdir);
 
 namespace {
 Q_LOGGING_CATEGORY(lcVoice, "tarvell.speech")
+
+// Flite and the sound server's client library are loaded when the flite
+// engine opens, not with the process: a voice process that speaks through
+// speech-dispatcher maps neither, nor the dozen audio libraries they bring,
+// and stays small at rest.
+struct Libraries
+{
+    decltype(&::flite_init) init = nullptr;
+    decltype(&::register_cmu_us_kal16) registerVoice = nullptr;
+    decltype(&::flite_get_param_int) paramInt = nullptr;
+    decltype(&::flite_text_to_wave) textToWave = nullptr;
+    decltype(&::delete_wave) deleteWave = nullptr;
+    decltype(&::pa_simple_new) streamNew = nullptr;
+    decltype(&::pa_simple_free) streamFree = nullptr;
+    decltype(&::pa_simple_write) streamWrite = nullptr;
+    decltype(&::pa_simple_get_latency) streamLatency = nullptr;
+    decltype(&::pa_simple_flush) streamFlush = nullptr;
+    decltype(&::pa_strerror) strError = nullptr;
+
+    // Loads them once; false, with why, when one is missing.
+    bool load(QString *why)
+    {
+        void *voice = dlopen("libflite_cmu_us_kal16.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!voice) {
+            *why = QStringLiteral("flite is not installed (%1)").arg(QString::fromLocal8Bit(dlerror()));
+            return false;
+        }
+        void *sound = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!sound) {
+            *why = QStringLiteral("the sound server's client library is not installed (%1)")
+                       .arg(QString::fromLocal8Bit(dlerror()));
+            return false;
+        }
+        // Each library's own functions and those of what it depends on.
+        const auto find = [why](void *library, auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            if (!function)
+                *why = QStringLiteral("flite could not be loaded (%1 is missing)").arg(QLatin1String(name));
+            return function != nullptr;
+        };
+        return find(voice, init, "flite_init") && find(voice, registerVoice, "register_cmu_us_kal16")
+               && find(voice, paramInt, "flite_get_param_int") && find(voice, textToWave, "flite_text_to_wave")
+               && find(voice, deleteWave, "delete_wave") && find(sound, streamNew, "pa_simple_new")
+               && find(sound, streamFree, "pa_simple_free") && find(sound, streamWrite, "pa_simple_write")
+               && find(sound, streamLatency, "pa_simple_get_latency") && find(sound, streamFlush, "pa_simple_flush")
+               && find(sound, strError, "pa_strerror");
+    }
+};
+
+Libraries &lib()
+{
+    static Libraries libraries;
+    return libraries;
+}
+
+bool loadLibraries(QString *why)
+{
+    static QString failure;
+    static const bool loaded = lib().load(&failure);
+    if (!loaded)
+        *why = failure;
+    return loaded;
+}
 
 constexpr int PieceMs = 20;
 // The stream's buffer, in pieces: small, so that little is queued past a stop.
@@ -24,7 +89,7 @@ constexpr std::chrono::milliseconds LookEvery{10};
 
 QString soundServerError(int error)
 {
-    return QString::fromLocal8Bit(pa_strerror(error));
+    return QString::fromLocal8Bit(lib().strError(error));
 }
 } // namespace
 
@@ -44,13 +109,15 @@ FliteEngine::~FliteEngine()
 
 bool FliteEngine::open(QString *reason)
 {
-    flite_init();
-    m_voice = register_cmu_us_kal16(nullptr);
+    if (!loadLibraries(reason))
+        return false;
+    lib().init();
+    m_voice = lib().registerVoice(nullptr);
     if (!m_voice) {
         *reason = QStringLiteral("flite has no voice");
         return false;
     }
-    const int rate = flite_get_param_int(m_voice->features, "sample_rate", 16000);
+    const int rate = lib().paramInt(m_voice->features, "sample_rate", 16000);
     if (!connect(rate, reason))
         return false;
     m_playback = std::thread([this] { run(); });
@@ -68,7 +135,7 @@ bool FliteEngine::connect(int rate, QString *reason)
     const pa_buffer_attr buffer{uint32_t(-1), piece * BufferPieces, piece, uint32_t(-1), uint32_t(-1)};
     int error = 0;
     m_stream =
-        pa_simple_new(nullptr, "tarvell", PA_STREAM_PLAYBACK, nullptr, "voice", &format, nullptr, &buffer, &error);
+        lib().streamNew(nullptr, "tarvell", PA_STREAM_PLAYBACK, nullptr, "voice", &format, nullptr, &buffer, &error);
     if (!m_stream) {
         *reason = QStringLiteral("no sound server: ") + soundServerError(error);
         return false;
@@ -80,7 +147,7 @@ bool FliteEngine::connect(int rate, QString *reason)
 void FliteEngine::disconnect()
 {
     if (m_stream)
-        pa_simple_free(m_stream);
+        lib().streamFree(m_stream);
     m_stream = nullptr;
 }
 
@@ -160,7 +227,7 @@ void FliteEngine::run()
                 continue;
             }
         }
-        cst_wave *wave = flite_text_to_wave(text.text.toUtf8().constData(), m_voice);
+        cst_wave *wave = lib().textToWave(text.text.toUtf8().constData(), m_voice);
         QString reason;
         Outcome outcome = Outcome::Failed;
         if (!wave)
@@ -174,7 +241,7 @@ void FliteEngine::run()
         else
             outcome = speak(text.id, *wave, &reason);
         if (wave)
-            delete_wave(wave);
+            lib().deleteWave(wave);
         if (outcome == Outcome::Failed)
             qCWarning(lcVoice).noquote() << QStringLiteral("flite could not say \"%1\": %2").arg(text.text, reason);
         post(text.id, outcome, reason);
@@ -190,7 +257,7 @@ FliteEngine::Outcome FliteEngine::speak(int id, const cst_wave &wave, QString *r
             return flush();
         const int count = std::min(piece, samples - at);
         int error = 0;
-        if (pa_simple_write(m_stream, wave.samples + at, size_t(count) * sizeof(short), &error) < 0) {
+        if (lib().streamWrite(m_stream, wave.samples + at, size_t(count) * sizeof(short), &error) < 0) {
             *reason = soundServerError(error);
             disconnect(); // the next text connects again
             return Outcome::Failed;
@@ -218,7 +285,7 @@ FliteEngine::Outcome FliteEngine::playOut(QString *reason)
             }
         }
         int error = 0;
-        const pa_usec_t latency = pa_simple_get_latency(m_stream, &error);
+        const pa_usec_t latency = lib().streamLatency(m_stream, &error);
         if (latency == pa_usec_t(-1)) {
             *reason = soundServerError(error);
             disconnect();
@@ -235,7 +302,7 @@ FliteEngine::Outcome FliteEngine::playOut(QString *reason)
 FliteEngine::Outcome FliteEngine::flush()
 {
     int error = 0;
-    if (pa_simple_flush(m_stream, &error) < 0) {
+    if (lib().streamFlush(m_stream, &error) < 0) {
         qCWarning(lcVoice).noquote() << "flite: the sound server did not drop the text:" << soundServerError(error);
         disconnect(); // whatever it still holds goes with the connection
     }
