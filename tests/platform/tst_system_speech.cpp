@@ -59,7 +59,7 @@ public:
 
 struct Voice
 {
-    explicit Voice(SystemSpeech::Engines engines = {{QStringLiteral("speechd"), QStringLiteral("flite")}, {}})
+    explicit Voice(const SystemSpeech::Engines &engines = {{QStringLiteral("speechd"), QStringLiteral("flite")}, {}})
         : speech([engines] { return engines; },
                  [this](const QString &name) {
                      auto engine = std::make_unique<FakeEngine>(name);

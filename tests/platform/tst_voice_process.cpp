@@ -264,7 +264,7 @@ private slots:
         const qint64 took = clock.elapsed();
         // A second each would be five; one shared second and the kills are
         // far less, however busy the machine.
-        QVERIFY2(took < (Deaf - 1) * VoiceProcess::QuitWaitMs, qPrintable(QString::number(took)));
+        QVERIFY2(took < qint64(Deaf - 1) * VoiceProcess::QuitWaitMs, qPrintable(QString::number(took)));
         for (QProcess *process : processes)
             QTRY_COMPARE_WITH_TIMEOUT(process->state(), QProcess::NotRunning, EventWaitLimitMs);
         int ended = 0;
