@@ -7,18 +7,21 @@
 // that frame, the CPU time (user and system) used by then, and, 5 s after
 // it (the window grown, the voice settled), the resident memory and the CPU
 // time so far. Each figure counts the program together with every process it
-// has started (its voice helper), and the share of those is given apart
-// (process_tree.h). Prints the minimum, median and maximum of each figure and
-// the ratio of the medians, as a Markdown table, and the caller's last word
-// about its voice.
+// has started (its voice process), and the share of those is given apart
+// (process_tree.h). From the caller's log (standard error): the engine that
+// became ready and the time it took to open. Prints the minimum, median and
+// maximum of each figure and the ratio of the medians, as a Markdown table;
+// then whether any voice process had started by the first frame (the voice
+// starts after it), and the caller's last word about its voice.
 //
 // Without a speech situation the programs run in the environment as it is.
 // Each situation named runs them with a runtime folder, home and
 // configuration of their own (nothing the user runs is reached), in it:
 //   speechd  a speech dispatcher of the benchmark's own, reachable, with an
 //            audio device (a PulseAudio server with a null sink); the run
-//            stops with an error if the dispatcher does not start, or if the
-//            caller at rest holds no connection to it or has loaded flite
+//            stops with an error if the dispatcher does not start, or if at
+//            rest nothing holds a connection to it or the caller's voice is
+//            not speech-dispatcher
 //   flite    no speech dispatcher reachable; an audio device, so flite speaks
 //   none     no speech dispatcher reachable and no audio device: no engine
 //            works
@@ -51,17 +54,43 @@ constexpr int RestMs = 5000;
 constexpr qint64 FrameDeadlineNs = 20LL * 1000000000LL;
 constexpr qint64 ValgrindFrameDeadlineNs = 300LL * 1000000000LL;
 
+// The goal for the caller's memory at rest, with its voice process, against
+// the minimal window's, where speech-dispatcher speaks.
+constexpr double SpeechDispatcherMemoryGoal = 1.6;
+
 struct Sample
 {
     double firstFrameMs = -1;
     double firstFrameCpuMs = -1;
+    bool voiceBeforeFrame = false; // a voice process had started by the first frame
     double restKiB = -1;
     double restHelperKiB = -1;
     double restCpuMs = -1;
     double restHelperCpuMs = -1;
     int restHelpers = 0;
-    QByteArray voice; // the last line the caller logged about its voice
+    QByteArray voice;  // the last line the caller logged about its voice
+    QByteArray engine; // the first engine the caller logged ready, and in how long it opened
+    double engineOpenMs = -1;
 };
+
+// What the caller has logged about its voice so far (standard error in `log`).
+void readVoiceLog(const QString &log, Sample &s)
+{
+    QFile err(log);
+    if (!err.open(QIODevice::ReadOnly))
+        return;
+    static const QRegularExpression ready(QStringLiteral("speech engine ready: (.+) \\(opened in (\\d+) ms\\)"));
+    for (const QByteArray &line : err.readAll().split('\n')) {
+        if (!line.startsWith("tarvell.speech:") || line.contains(": speak"))
+            continue;
+        s.voice = line;
+        if (const QRegularExpressionMatch m = ready.match(QString::fromLocal8Bit(line));
+            m.hasMatch() && s.engine.isEmpty()) {
+            s.engine = m.captured(1).toLocal8Bit();
+            s.engineOpenMs = m.captured(2).toDouble();
+        }
+    }
+}
 
 // A service of the benchmark's own (an audio server, a speech dispatcher),
 // stopped when the situation ends.
@@ -121,10 +150,11 @@ struct Situation
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QString config; // the programs' XDG_CONFIG_HOME
     std::unique_ptr<Service> audio, dispatcher;
-    QString error; // why the situation cannot be measured
-    // Why the caller at rest (its process id) is not in the situation; empty
-    // when it is.
-    std::function<QString(qint64)> check = [](qint64) { return QString(); };
+    QString error;         // why the situation cannot be measured
+    double memoryGoal = 0; // the goal for the ratio of memory at rest; 0 for none
+    // Why the caller at rest (the sample so far) is not in the situation;
+    // empty when it is.
+    std::function<QString(const Sample &)> check = [](const Sample &) { return QString(); };
 };
 
 std::unique_ptr<Situation> makeSituation(const QString &name, const QDir &dir)
@@ -195,15 +225,17 @@ std::unique_ptr<Situation> makeSituation(const QString &name, const QDir &dir)
         s->env, speechd);
     s->error = s->dispatcher->error();
     s->env.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + speechd);
-    // The dispatcher must be what speaks: running, connected to, and flite
-    // not even loaded.
-    s->check = [s = s.get(), speechd](qint64 pid) {
+    s->memoryGoal = SpeechDispatcherMemoryGoal;
+    // The dispatcher must be what speaks: running, connected to, and the
+    // engine the caller's voice opened.
+    s->check = [s = s.get(), speechd](const Sample &sample) {
         if (QString error = s->dispatcher->error(); !error.isEmpty())
             return error;
         if (ProcessTree::connectionsTo(speechd) == 0)
-            return QStringLiteral("the caller holds no connection to the speech dispatcher");
-        if (const QStringList flite = ProcessTree::mappedFiles(pid, QStringLiteral("flite")); !flite.isEmpty())
-            return QStringLiteral("the caller has loaded flite (%1)").arg(flite.join(QStringLiteral(", ")));
+            return QStringLiteral("nothing holds a connection to the speech dispatcher");
+        if (sample.engine != "speech-dispatcher")
+            return QStringLiteral("the caller's voice is not speech-dispatcher (%1)")
+                .arg(QString::fromLocal8Bit(sample.voice.isEmpty() ? QByteArray("nothing logged") : sample.voice));
         return QString();
     };
     return s;
@@ -248,7 +280,9 @@ Sample runOnce(const QString &binary, const Situation &situation, FrameWatch &wa
     const qint64 frame = watch.waitForFirstFrame(pid, started + FrameDeadlineNs);
     if (frame >= 0) {
         s.firstFrameMs = double(frame - started) / 1e6;
-        s.firstFrameCpuMs = ProcessTree::usage(pid).cpuMs;
+        const ProcessTree::Usage atFrame = ProcessTree::usage(pid);
+        s.firstFrameCpuMs = atFrame.cpuMs;
+        s.voiceBeforeFrame = atFrame.helpers > 0 || atFrame.helperCpuMs > 0;
         const qint64 left = frame + RestMs * 1000000LL - FrameWatch::nowNs();
         if (left > 0)
             QThread::usleep(quint64(left / 1000));
@@ -258,15 +292,12 @@ Sample runOnce(const QString &binary, const Situation &situation, FrameWatch &wa
         s.restCpuMs = rest.cpuMs;
         s.restHelperCpuMs = rest.helperCpuMs;
         s.restHelpers = rest.helpers;
+        readVoiceLog(log, s);
         if (wrong)
-            *wrong = situation.check(pid);
+            *wrong = situation.check(s);
     }
     end(*p);
-    QFile err(log);
-    if (err.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : err.readAll().split('\n'))
-            if (line.startsWith("tarvell.speech:") && !line.contains(": speak"))
-                s.voice = line;
+    readVoiceLog(log, s);
     return s;
 }
 
@@ -328,6 +359,13 @@ QList<double> figures(const QList<Sample> &samples, double Sample::*field, doubl
     return v;
 }
 
+// A figure of the caller's alone.
+void callerRow(const QString &figure, const char *unit, const QList<double> &caller)
+{
+    const Spread c = spread(caller);
+    std::printf("| %s | %.1f / %.1f / %.1f %s | - | - |\n", qPrintable(figure), c.min, c.median, c.max, unit);
+}
+
 void row(const char *figure, const char *unit, const QList<double> &caller, const QList<double> &minimal)
 {
     const Spread c = spread(caller), m = spread(minimal);
@@ -375,10 +413,26 @@ bool measure(const QString &caller, const QString &minimal, int runs, bool instr
     };
     both("process start to first frame", "ms", &Sample::firstFrameMs, 1);
     both("CPU time to first frame", "ms", &Sample::firstFrameCpuMs, 1);
-    both("memory at rest (RSS, 5 s after the first frame)", "MB", &Sample::restKiB, 1024);
-    both("- of which child processes", "MB", &Sample::restHelperKiB, 1024);
+    both("memory at rest (RSS 5 s after the first frame, processes summed)", "MB", &Sample::restKiB, 1024);
+    both("- of which the voice process", "MB", &Sample::restHelperKiB, 1024);
     both("CPU time to rest", "ms", &Sample::restCpuMs, 1);
-    both("- of which child processes", "ms", &Sample::restHelperCpuMs, 1);
+    both("- of which voice processes (running or ended)", "ms", &Sample::restHelperCpuMs, 1);
+    // The time each engine took to open, as the caller logged it.
+    QList<QByteArray> engines;
+    for (const Sample &s : std::as_const(c))
+        if (!s.engine.isEmpty() && !engines.contains(s.engine))
+            engines << s.engine;
+    for (const QByteArray &engine : std::as_const(engines)) {
+        QList<double> ms;
+        for (const Sample &s : std::as_const(c))
+            if (s.engine == engine)
+                ms << s.engineOpenMs;
+        callerRow(QStringLiteral("%1 opened in (the caller's log; %2 of %3 runs)")
+                      .arg(QString::fromLocal8Bit(engine))
+                      .arg(ms.size())
+                      .arg(c.size()),
+                  "ms", ms);
+    }
     if (instructions) {
         QList<double> ci, mi;
         for (int i = 0; i < 3; ++i) {
@@ -389,8 +443,19 @@ bool measure(const QString &caller, const QString &minimal, int runs, bool instr
         }
         row("instructions to first frame (valgrind)", "M", ci, mi);
     }
+    const double memoryRatio =
+        spread(figures(c, &Sample::restKiB, 1024)).median / spread(figures(m, &Sample::restKiB, 1024)).median;
+    if (situation.memoryGoal > 0)
+        std::printf("\nMemory at rest against the minimal window: %.2f (goal: at most %.1f)\n", memoryRatio,
+                    situation.memoryGoal);
+    const auto early = std::count_if(c.begin(), c.end(), [](const Sample &s) { return s.voiceBeforeFrame; });
+    if (early == 0)
+        std::printf("\nVoice processes by the first frame: none in any run\n");
+    else
+        std::printf("\nVoice processes by the first frame: in %lld of %lld runs (the voice started before the frame)\n",
+                    (long long)early, (long long)c.size());
     const Sample *last = c.isEmpty() ? nullptr : &c.last();
-    std::printf("\nChild processes of the caller at rest (last run): %d\n", last ? last->restHelpers : 0);
+    std::printf("Voice processes of the caller at rest (last run): %d\n", last ? last->restHelpers : 0);
     std::printf("The caller's voice at rest (last run): %s\n",
                 !last || last->voice.isEmpty() ? "nothing logged" : last->voice.constData());
     std::fflush(stdout);

@@ -59,29 +59,37 @@ QList<qint64> ProcessTree::descendants(qint64 pid)
     return found;
 }
 
+namespace {
+// The CPU time of process `pid` (all its threads, those ended too) from its
+// CPU clock, to the nanosecond; from its clock ticks in `f` where the clock
+// cannot be read.
+double cpuMsOf(qint64 pid, const QList<QByteArray> &f)
+{
+    clockid_t clock{};
+    timespec ts{};
+    if (clock_getcpuclockid(pid_t(pid), &clock) == 0 && clock_gettime(clock, &ts) == 0)
+        return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
+    return ticksMs(f, {Utime, Stime});
+}
+} // namespace
+
 ProcessTree::Usage ProcessTree::usage(qint64 pid)
 {
     Usage u;
     const QList<QByteArray> own = statFields(pid);
     if (own.isEmpty())
         return u;
-    // The process's own CPU clock sums all its threads, those ended too.
-    clockid_t clock{};
-    timespec ts{};
-    if (clock_getcpuclockid(pid_t(pid), &clock) == 0 && clock_gettime(clock, &ts) == 0)
-        u.cpuMs = double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
-    else
-        u.cpuMs = ticksMs(own, {Utime, Stime});
+    u.cpuMs = cpuMsOf(pid, own);
     // Helpers that have ended and been collected count in the parent's
-    // children's times; those still running, and what they collected, in
-    // their own.
+    // children's times (in clock ticks); those still running by their own
+    // clock, and what they collected in ticks.
     u.helperCpuMs = ticksMs(own, {Cutime, Cstime});
     u.residentKiB = residentKiB(own);
     for (const qint64 helper : descendants(pid)) {
         const QList<QByteArray> f = statFields(helper);
         if (f.isEmpty())
             continue;
-        u.helperCpuMs += ticksMs(f, {Utime, Stime, Cutime, Cstime});
+        u.helperCpuMs += cpuMsOf(helper, f) + ticksMs(f, {Cutime, Cstime});
         u.helperResidentKiB += residentKiB(f);
         ++u.helpers;
     }
@@ -102,25 +110,6 @@ void ProcessTree::killAll(qint64 pid)
             all << p;
     for (const qint64 p : all)
         kill(pid_t(p), SIGKILL);
-}
-
-QStringList ProcessTree::mappedFiles(qint64 pid, const QString &part)
-{
-    QStringList found;
-    QList<qint64> all = descendants(pid);
-    all.prepend(pid);
-    for (const qint64 p : all) {
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(p));
-        if (!maps.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &line : maps.readAll().split('\n')) {
-            const qsizetype slash = line.indexOf('/');
-            const QString file = slash < 0 ? QString() : QString::fromLocal8Bit(line.mid(slash));
-            if (file.contains(part) && !found.contains(file))
-                found << file;
-        }
-    }
-    return found;
 }
 
 int ProcessTree::connectionsTo(const QString &path)

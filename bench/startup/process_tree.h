@@ -12,9 +12,9 @@ namespace ProcessTree {
 struct Usage
 {
     // CPU time (user and system) in ms: the program's own process, all its
-    // threads, to the nanosecond; its helpers' in clock ticks, those still
-    // running and those that have ended (counted once their parent has
-    // collected them).
+    // threads, and its helpers still running, to the nanosecond; the helpers
+    // that have ended (counted once their parent has collected them) in
+    // clock ticks.
     double cpuMs = -1;
     double helperCpuMs = 0;
     // Resident memory (VmRSS) in KiB, summed over the processes: pages that
@@ -34,10 +34,6 @@ Usage usage(qint64 pid);
 
 // Ends the program and its helpers at once (SIGKILL).
 void killAll(qint64 pid);
-
-// The files mapped into the program or any of its helpers whose path
-// contains `part` (a library loaded, say).
-QStringList mappedFiles(qint64 pid, const QString &part);
 
 // Connections open now to the Unix socket at `path`: the server's side of
 // each accepted connection.

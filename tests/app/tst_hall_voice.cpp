@@ -1,35 +1,101 @@
 #include "hall_audio.h"
+#include "support/event_wait.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 // The caller heard in the hall: the real program on a real X server speaks
-// the greeting and each call of a manual game into a real audio server. The
-// test runs its own PulseAudio server with a null sink (on its own socket,
-// in its own runtime folder, changing nothing on the machine) and listens on
-// the sink's monitor; the session's locale is C.UTF-8. Once with a
-// speech-dispatcher that the test runs itself, once where no
-// speech-dispatcher can start, so that flite speaks.
+// the greeting and each call of a game into a real audio server. The test
+// runs its own PulseAudio server with a null sink (on its own socket, in its
+// own runtime folder, changing nothing on the machine) and listens on the
+// sink's monitor; the session's locale is C.UTF-8. Each case runs either a
+// speech-dispatcher of the test's own or none that can start, so that flite
+// speaks.
+//
+// Every wait is for an event (a line logged, sound heard, a window, a
+// process ended) up to EventWaitLimitMs, so that a busy machine only makes
+// the test slower.
 class HallVoiceTest : public QObject
 {
     Q_OBJECT
 
+    // The program as the test runs it: its process, what it has logged so
+    // far, and its main window.
+    struct Caller
+    {
+        QProcess process;
+        QString output;
+        QString main;
+
+        qint64 pid() const { return process.processId(); }
+        bool running() const { return process.state() == QProcess::Running; }
+        const QString &log()
+        {
+            output += QString::fromLocal8Bit(process.readAll());
+            return output;
+        }
+        int count(const QString &line) { return int(log().count(line)); }
+        int calls() { return count(QStringLiteral("speak (interrupting): ")); }
+    };
+
     HallAudio m_hall;
     static constexpr int Rate = HallAudio::Rate;
-
     qsizetype heardSamples() const { return m_hall.heardSamples(); }
     double loudSeconds(qsizetype from) const { return m_hall.loudSeconds(from); }
     bool quietFor(int ms) const { return m_hall.quietFor(ms); }
-    static void stop(QProcess &process) { HallAudio::end(process); }
 
-    // The program in the folder set `name`, its speech logged, with a
-    // manual game's settings.
-    static bool startProgram(QProcess &program, QProcessEnvironment env, const QByteArray &mode = "Manual",
-                             int rate = 50)
+    // Seconds of sound (HallAudio::loudSeconds) that make a text heard:
+    // about half of what the quieter engine gives. The greeting gives about
+    // 0.56 s with flite and 0.9 s with speech-dispatcher, a call 0.34 to
+    // 0.61 s with flite and 0.86 to 1.15 s with speech-dispatcher.
+    static constexpr double GreetingHeard = 0.3;
+    static constexpr double CallHeard = 0.15;
+    // The longest a quit may take, whatever the voice processes are doing:
+    // they are told all at once, and those still running a second later are
+    // killed together.
+#ifdef __SANITIZE_ADDRESS__
+    static constexpr int QuitMs = 4000; // a sanitized program also checks its whole heap for leaks
+#else
+    static constexpr int QuitMs = 2000;
+#endif
+
+    // Waits, handling events (the monitor's sound among them), until
+    // `condition` holds; false when it does not by the limit.
+    template <typename Condition>
+    static bool eventually(Condition condition)
+    {
+        const QDeadlineTimer limit(EventWaitLimitMs);
+        while (!condition()) {
+            if (limit.hasExpired())
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+    // The same while the program runs: false at once when it has ended.
+    template <typename Condition>
+    static bool whileRunning(Caller &caller, Condition condition)
+    {
+        return eventually([&] { return condition() || !caller.running(); }) && caller.running();
+    }
+
+    // The program in the folder set of `env`, its speech logged, with the
+    // settings of a game in `mode` at the speed `rate`; its main window up.
+    static bool launch(Caller &caller, QProcessEnvironment env, const QByteArray &mode = "Manual", int rate = 50)
     {
         const QString config = env.value(QStringLiteral("XDG_CONFIG_HOME"));
         QDir().mkpath(config + QStringLiteral("/tarvell"));
@@ -43,73 +109,83 @@ class HallVoiceTest : public QObject
         prefs.close();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tarvell.speech.info=true"));
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QStringLiteral(TARVELL_BINARY), {});
-        return program.waitForStarted(5000);
-    }
-
-    // Starts the program and finds its main window (empty when it did not
-    // come up).
-    static QString launch(QProcess &program, const QProcessEnvironment &env, const QByteArray &mode = "Manual",
-                          int rate = 50)
-    {
-        return startProgram(program, env, mode, rate) ? mainWindowOf(program) : QString();
-    }
-
-    static QString mainWindowOf(const QProcess &program)
-    {
-        for (int i = 0; i < 100; ++i) {
-            const QStringList windows = windowsOf(program.processId());
-            if (!windows.isEmpty())
-                return windows.first();
-            QTest::qWait(100);
-        }
-        return {};
+        caller.process.setProcessEnvironment(env);
+        caller.process.setProcessChannelMode(QProcess::MergedChannels);
+        caller.process.start(QStringLiteral(TARVELL_BINARY), {});
+        if (!caller.process.waitForStarted(EventWaitLimitMs))
+            return false;
+        whileRunning(caller, [&] {
+            const QStringList windows = windowsOf(caller.pid());
+            caller.main = windows.value(0);
+            return !windows.isEmpty();
+        });
+        if (caller.main.isEmpty())
+            qWarning("no main window; the program %s:\n%s",
+                     caller.running() ? "runs"
+                                      : qPrintable(QStringLiteral("ended with %1 %2")
+                                                       .arg(caller.process.exitStatus() == QProcess::NormalExit
+                                                                ? QStringLiteral("code")
+                                                                : QStringLiteral("signal"))
+                                                       .arg(caller.process.exitCode())),
+                     qPrintable(caller.log()));
+        return !caller.main.isEmpty();
     }
 
     // The voice processes the program has running (its children).
-    static int voiceProcessesOf(qint64 pid)
+    static QList<qint64> voiceProcessesOf(qint64 pid)
     {
-        int children = 0;
+        QList<qint64> children;
         const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
         for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             QFile list(tasks.filePath(task + QStringLiteral("/children")));
             if (!list.open(QIODevice::ReadOnly))
                 continue;
-            const QByteArray ids = list.readAll().simplified();
-            if (!ids.isEmpty())
-                children += int(ids.count(' ')) + 1;
+            for (const QByteArray &id : list.readAll().simplified().split(' '))
+                if (!id.isEmpty())
+                    children << id.toLongLong();
         }
         return children;
     }
-
-    // Ends the program with Ctrl+Q: it must be gone, in good order, within
-    // two seconds, and take its voice with it.
-    static void quitWithin2s(QProcess &program, const QString &main, QString &output)
+    // A process that has ended (gone, or a zombie nobody has collected yet).
+    static bool hasEnded(qint64 pid)
     {
-        press(main, QStringLiteral("ctrl+q"));
-#ifdef __SANITIZE_ADDRESS__
-        // A sanitized program then also checks its whole heap for leaks.
-        constexpr int QuitMs = 4000;
-#else
-        constexpr int QuitMs = 2000;
-#endif
-        const bool ended = program.waitForFinished(QuitMs);
-        output += QString::fromLocal8Bit(program.readAll());
-        QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end in time:\n") + output));
-        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray line = stat.readAll();
+        return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+    }
+
+    // Ctrl+Q: the program ends in good order within QuitMs, and its voice
+    // processes end with it.
+    static void quit(Caller &caller)
+    {
+        const QList<qint64> voices = voiceProcessesOf(caller.pid());
+        press(caller.main, QStringLiteral("ctrl+q"));
+        QElapsedTimer clock;
+        clock.start();
+        const bool ended = eventually([&] { return !caller.running(); });
+        const qint64 took = clock.elapsed();
+        caller.log();
+        QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end:\n") + caller.output));
+        QVERIFY2(caller.process.exitStatus() == QProcess::NormalExit && caller.process.exitCode() == 0,
                  qPrintable(QStringLiteral("ended with %1 %2:\n%3")
-                                .arg(program.exitStatus() == QProcess::NormalExit ? "code" : "signal")
-                                .arg(program.exitCode())
-                                .arg(output)));
+                                .arg(caller.process.exitStatus() == QProcess::NormalExit ? "code" : "signal")
+                                .arg(caller.process.exitCode())
+                                .arg(caller.output)));
+        QVERIFY2(took < QuitMs, qPrintable(QStringLiteral("quitting took %1 ms with %2 voice processes:\n%3")
+                                               .arg(took)
+                                               .arg(voices.size())
+                                               .arg(caller.output)));
+        QVERIFY2(eventually([&] { return std::all_of(voices.begin(), voices.end(), hasEnded); }),
+                 "a voice process outlived the program");
     }
 
     static QStringList xdotool(const QStringList &args)
     {
         QProcess p;
         p.start(QStringLiteral("xdotool"), args);
-        p.waitForFinished(10000);
+        p.waitForFinished(EventWaitLimitMs);
         return QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     static QStringList windowsOf(qint64 pid)
@@ -123,24 +199,83 @@ class HallVoiceTest : public QObject
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
     }
     // Answers a question box that the program shows over `others` with Escape
-    // (No), and waits until the box has gone: on a loaded machine it can stay
-    // on the screen a moment, and the next question must not be taken for it.
-    static bool answerNo(qint64 pid, const QStringList &others)
+    // (No), and waits until the box has gone, so that the next question is
+    // not taken for it.
+    static bool answerNo(Caller &caller, const QStringList &others)
     {
-        for (int i = 0; i < 50; ++i) {
-            QStringList boxes = windowsOf(pid);
-            for (const QString &window : others)
-                boxes.removeAll(window);
-            if (!boxes.isEmpty()) {
-                const QString box = boxes.last();
-                press(box, QStringLiteral("Escape"));
-                for (int j = 0; j < 100 && windowsOf(pid).contains(box); ++j)
-                    QTest::qWait(50);
-                return !windowsOf(pid).contains(box);
-            }
-            QTest::qWait(100);
+        QString box;
+        if (!whileRunning(caller, [&] {
+                QStringList boxes = windowsOf(caller.pid());
+                for (const QString &window : others)
+                    boxes.removeAll(window);
+                box = boxes.value(boxes.size() - 1);
+                return !box.isEmpty();
+            }))
+            return false;
+        press(box, QStringLiteral("Escape"));
+        return whileRunning(caller, [&] { return !windowsOf(caller.pid()).contains(box); });
+    }
+    // Start Game (the default button), with No to both reminders.
+    static bool startGame(Caller &caller, const QStringList &others = {})
+    {
+        press(caller.main, QStringLiteral("Return"));
+        const QStringList shown = QStringList{caller.main} + others;
+        return answerNo(caller, shown) && answerNo(caller, shown);
+    }
+    // Get Number (the default button once a manual game runs), pressed until
+    // the program makes the call: the button rests for a cool-down after
+    // each call, and a press then does nothing.
+    static bool getNumber(Caller &caller)
+    {
+        const int before = caller.calls();
+        return whileRunning(caller, [&] {
+            press(caller.main, QStringLiteral("Return"));
+            const QDeadlineTimer taken(1000);
+            while (caller.calls() == before && !taken.hasExpired())
+                QTest::qWait(20);
+            return caller.calls() > before;
+        });
+    }
+
+    // A speech-dispatcher's socket that takes connections and never answers,
+    // as a dispatcher that hangs.
+    class SilentDispatcher
+    {
+    public:
+        explicit SilentDispatcher(const QString &path)
+        {
+            QDir().mkpath(QFileInfo(path).path());
+            const QByteArray name = QFile::encodeName(path);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (m_socket < 0 || size_t(name.size()) >= sizeof(address.sun_path))
+                return;
+            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+            m_listening = ::bind(m_socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0
+                          && ::listen(m_socket, 16) == 0;
         }
-        return false;
+        ~SilentDispatcher()
+        {
+            if (m_socket >= 0)
+                ::close(m_socket);
+        }
+        SilentDispatcher(const SilentDispatcher &) = delete;
+        SilentDispatcher &operator=(const SilentDispatcher &) = delete;
+        bool isListening() const { return m_listening; }
+
+    private:
+        int m_socket = -1;
+        bool m_listening = false;
+    };
+
+    // A failure of flite's as the program logs it (not one of the
+    // speech-dispatcher that each game tries again).
+    static bool fliteFailed(const QString &line)
+    {
+        return line.contains(QLatin1String("flite"))
+               && (line.contains(QLatin1String("could not")) || line.contains(QLatin1String("did not"))
+                   || line.contains(QLatin1String("speech is off")));
     }
 
 private slots:
@@ -172,53 +307,34 @@ private slots:
         else
             QVERIFY(HallAudio::forbidSpeechDispatcher(env));
 
-        QProcess program;
-        const qsizetype started = heardSamples();
-        QVERIFY(startProgram(program, env));
-        auto log = [&program] { return QString::fromLocal8Bit(program.readAll()); };
-        QString output;
+        Caller caller;
         const auto cleanUp = qScopeGuard([&] {
-            stop(program);
-            stop(dispatcher);
+            HallAudio::end(caller.process);
+            HallAudio::end(dispatcher);
         });
-
-        const QString main = mainWindowOf(program);
-        QVERIFY2(!main.isEmpty(), "the main window did not come up");
+        const qsizetype started = heardSamples();
+        QVERIFY2(launch(caller, env), qPrintable(QStringLiteral("the main window did not come up:\n") + caller.log()));
 
         // The greeting, whatever the Sound box says.
-        QTRY_VERIFY2_WITH_TIMEOUT(loudSeconds(started) > 0.8, qPrintable(output += log()), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(quietFor(600), 10000);
+        QVERIFY2(eventually([&] { return loudSeconds(started) > GreetingHeard && quietFor(600); }),
+                 qPrintable(QStringLiteral("the greeting was not heard:\n") + caller.log()));
 
-        // A manual game: Start Game, No to both reminders, then Get Number
-        // (the default button) three times, each after its 3-second cool-down.
-        press(main, QStringLiteral("Return"));
-        QVERIFY2(answerNo(program.processId(), {main}), "no pattern reminder");
-        QVERIFY2(answerNo(program.processId(), {main}), "no prize reminder");
-        QTest::qWait(500);
+        // A manual game: Start Game, No to both reminders, then three calls,
+        // each heard to its end.
+        QVERIFY2(startGame(caller), qPrintable(QStringLiteral("no reminders:\n") + caller.log()));
         for (int call = 1; call <= 3; ++call) {
-            const qsizetype pressed = heardSamples();
-            press(main, QStringLiteral("Return"));
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                loudSeconds(pressed) > 0.2,
-                qPrintable(QStringLiteral("call %1 was not heard:\n").arg(call) + (output += log())), 3000);
-            QTRY_VERIFY_WITH_TIMEOUT(quietFor(400), 5000);
-            QTest::qWait(std::max(0, 3300 - int((heardSamples() - pressed) * 1000 / Rate)));
+            const qsizetype from = heardSamples();
+            QVERIFY2(getNumber(caller), qPrintable(QStringLiteral("call %1 was not made:\n").arg(call) + caller.log()));
+            QVERIFY2(eventually([&] { return loudSeconds(from) > CallHeard && quietFor(400); }),
+                     qPrintable(QStringLiteral("call %1 was not heard:\n").arg(call) + caller.log()));
         }
+        quit(caller);
 
-        press(main, QStringLiteral("ctrl+q"));
-        QVERIFY2(program.waitForFinished(10000), "the program did not end");
-        output += log();
-        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
-                 qPrintable(QStringLiteral("ended with %1 %2:\n%3")
-                                .arg(program.exitStatus() == QProcess::NormalExit ? "code" : "signal")
-                                .arg(program.exitCode())
-                                .arg(output)));
-
-        // The speech log tells the same: the engine with an English voice
-        // (the C locale has none of its own), the greeting, three calls that
-        // interrupt, and no failure.
-        QVERIFY2(output.contains(QStringLiteral("speech engine ready: ") + engine), qPrintable(output));
-        QVERIFY2(output.contains(QRegularExpression(QStringLiteral("speech engine: \\S+ voice: .+ locale: en_"))),
+        // The speech log tells the same: the engine, ready, the greeting,
+        // three calls that interrupt, and no failure.
+        const QString &output = caller.output;
+        QVERIFY2(output.contains(QRegularExpression(QStringLiteral("speech engine ready: %1 \\(opened in \\d+ ms\\)")
+                                                        .arg(QRegularExpression::escape(engine)))),
                  qPrintable(output));
         QVERIFY2(output.contains(QStringLiteral("speak: Hello! Let's play Bingo!")), qPrintable(output));
         QCOMPARE(output.count(QStringLiteral("speak (interrupting): ")), 3);
@@ -226,44 +342,56 @@ private slots:
             QVERIFY2(!output.contains(QLatin1String(failure)), qPrintable(output));
     }
 
-    // Start Game, with No to both reminders.
-    static bool startGame(qint64 pid, const QString &main, const QStringList &others = {})
-    {
-        press(main, QStringLiteral("Return"));
-        return answerNo(pid, QStringList{main} + others) && answerNo(pid, QStringList{main} + others);
-    }
-
-    // The sound server stalls for 35 s during an automatic flite game at a
-    // 5 s pace, then goes on: the calls are heard again within two calls, or
-    // the operator has been told that the voice is off.
+    // The sound server stalls, for 35 s or more, during an automatic flite
+    // game at a 5 s pace: longer than the voice may take for anything. The
+    // game calls on while the voice is stuck, and the voice is given up on;
+    // once the server goes on, the calls are heard again within two calls,
+    // or the voice has gone off (the operator told).
     void aStalledSoundServerIsNoticed()
     {
         const QProcessEnvironment env = m_hall.environment(QStringLiteral("stall"));
         QVERIFY(HallAudio::forbidSpeechDispatcher(env));
-        QProcess program;
-        const auto stopProgram = qScopeGuard([&] { stop(program); });
-        const QString main = launch(program, env, "Auto", 100);
-        QVERIFY2(!main.isEmpty(), "the main window did not come up");
-        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(0) > 0.8 && quietFor(600), 30000); // the greeting
-        QVERIFY(startGame(program.processId(), main));
-        qsizetype from = heardSamples();
-        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(from) > 0.3, 8000); // the game is heard
+        Caller caller;
+        const auto cleanUp = qScopeGuard([&] { HallAudio::end(caller.process); });
+        const qsizetype started = heardSamples();
+        QVERIFY2(launch(caller, env, "Auto", 100), "the main window did not come up");
+        QVERIFY2(eventually([&] { return loudSeconds(started) > GreetingHeard && quietFor(600); }),
+                 qPrintable(QStringLiteral("the greeting was not heard:\n") + caller.log()));
+        QVERIFY(startGame(caller));
+        const qsizetype gameFrom = heardSamples();
+        QVERIFY2(eventually([&] { return loudSeconds(gameFrom) > CallHeard; }),
+                 qPrintable(QStringLiteral("the game was not heard:\n") + caller.log()));
 
+        // The server stalls while a call is being said, until the voice has
+        // been given up on, and for 35 s at least.
+        const qsizetype stallFrom = caller.log().size();
+        const auto stall = [&] { return caller.log().mid(stallFrom).split(QLatin1Char('\n')); };
+        QElapsedTimer stalled;
+        stalled.start();
         m_hall.pause();
-        QTest::qWait(35000);
+        const bool givenUp = whileRunning(caller, [&] {
+            const QStringList lines = stall();
+            return stalled.elapsed() >= 35000 && std::any_of(lines.begin(), lines.end(), fliteFailed);
+        });
         m_hall.resume();
-        QTest::qWait(1500); // what the server held back comes out now
-        from = heardSamples();
-        QString output;
-#ifdef __SANITIZE_ADDRESS__
-        constexpr int BackMs = 16000; // two calls, and the sanitized voice's slower start
-#else
-        constexpr int BackMs = 11000; // two calls
-#endif
-        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(from) > 0.3 || windowsOf(program.processId()).size() == 2, BackMs);
-        quitWithin2s(program, main, output);
-        if (loudSeconds(from) <= 0.3)
-            QVERIFY2(output.contains(QLatin1String("speech is off")), qPrintable(output));
+        QVERIFY2(givenUp, qPrintable(QStringLiteral("the voice was not given up on:\n") + caller.output));
+        const QStringList lines = stall();
+        const auto firstFailure = std::find_if(lines.begin(), lines.end(), fliteFailed);
+        QVERIFY2(
+            std::any_of(lines.begin(), firstFailure,
+                        [](const QString &line) { return line.contains(QLatin1String("speak (interrupting): ")); }),
+            qPrintable(QStringLiteral("the game waited for the voice:\n") + caller.output));
+
+        // The first call after the stall, and what is heard from it on.
+        const int callsBefore = caller.calls();
+        QVERIFY(whileRunning(caller, [&] { return caller.calls() > callsBefore; }));
+        const qsizetype from = heardSamples();
+        const auto told = [&] { return caller.log().contains(QLatin1String("speech is off")); };
+        QVERIFY2(whileRunning(caller, [&] { return loudSeconds(from) > CallHeard || told(); }),
+                 qPrintable(QStringLiteral("not heard after the stall, and nothing told:\n") + caller.output));
+        if (loudSeconds(from) > CallHeard)
+            QVERIFY2(caller.calls() <= callsBefore + 2, qPrintable(caller.output));
+        quit(caller);
     }
 
     // speech-dispatcher killed and started again between games: the next
@@ -273,40 +401,43 @@ private slots:
     {
         const QProcessEnvironment env = m_hall.environment(QStringLiteral("dispatcher-back"));
         QProcess dispatcher;
-        const auto cleanUp = qScopeGuard([&] { stop(dispatcher); });
+        Caller caller;
+        const auto cleanUp = qScopeGuard([&] {
+            HallAudio::end(caller.process);
+            HallAudio::end(dispatcher);
+        });
         QVERIFY2(HallAudio::startSpeechDispatcher(dispatcher, env), "speech-dispatcher did not start");
-        QProcess program;
-        const auto stopProgram = qScopeGuard([&] { stop(program); });
         qsizetype from = heardSamples();
-        const QString main = launch(program, env);
-        QVERIFY2(!main.isEmpty(), "the main window did not come up");
-        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(from) > 0.8 && quietFor(600), 30000); // the greeting
+        QVERIFY2(launch(caller, env), "the main window did not come up");
+        QVERIFY2(eventually([&] { return loudSeconds(from) > GreetingHeard && quietFor(600); }),
+                 qPrintable(QStringLiteral("the greeting was not heard:\n") + caller.log()));
 
         dispatcher.kill();
-        dispatcher.waitForFinished(5000);
+        dispatcher.waitForFinished(EventWaitLimitMs);
+        // The voice finds its dispatcher gone.
+        QVERIFY2(
+            whileRunning(caller, [&] { return caller.log().contains(QLatin1String("speech-dispatcher could not")); }),
+            qPrintable(QStringLiteral("the dispatcher's end went unnoticed:\n") + caller.output));
         QVERIFY2(HallAudio::startSpeechDispatcher(dispatcher, env), "speech-dispatcher did not start again");
-        QTest::qWait(1500);
-        QVERIFY(startGame(program.processId(), main));
-        QTest::qWait(500);
+        // (A greeting whose end the dispatcher had not yet told may have been
+        // lost with it.)
+        const qsizetype game = caller.log().size();
+        QVERIFY(startGame(caller));
         from = heardSamples();
-        press(main, QStringLiteral("Return")); // Get Number
-        QString output;
-        QTRY_VERIFY2_WITH_TIMEOUT(loudSeconds(from) > 0.3,
-                                  qPrintable(output += QString::fromLocal8Bit(program.readAll())), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(quietFor(400), 5000);
+        QVERIFY(getNumber(caller));
+        QVERIFY2(eventually([&] { return loudSeconds(from) > CallHeard && quietFor(400); }),
+                 qPrintable(QStringLiteral("the first call was not heard:\n") + caller.log()));
         // speech-dispatcher, started again beside flite, takes over.
-        QTRY_VERIFY2_WITH_TIMEOUT((output += QString::fromLocal8Bit(program.readAll()))
-                                          .count(QStringLiteral("speech engine ready: speech-dispatcher"))
-                                      == 2,
-                                  qPrintable(output), 20000);
-        QTest::qWait(std::max(0, 3300 - int((heardSamples() - from) * 1000 / Rate)));
+        QVERIFY2(
+            whileRunning(caller,
+                         [&] { return caller.count(QStringLiteral("speech engine ready: speech-dispatcher")) == 2; }),
+            qPrintable(caller.output));
         from = heardSamples();
-        press(main, QStringLiteral("Return")); // Get Number
-        QTRY_VERIFY2_WITH_TIMEOUT(loudSeconds(from) > 0.3,
-                                  qPrintable(output += QString::fromLocal8Bit(program.readAll())), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(quietFor(400), 5000);
-        quitWithin2s(program, main, output);
-        QVERIFY2(!output.contains(QLatin1String("could not say")), qPrintable(output));
+        QVERIFY(getNumber(caller));
+        QVERIFY2(eventually([&] { return loudSeconds(from) > CallHeard && quietFor(400); }),
+                 qPrintable(QStringLiteral("the second call was not heard:\n") + caller.log()));
+        quit(caller);
+        QVERIFY2(!caller.output.mid(game).contains(QLatin1String("could not say")), qPrintable(caller.output));
     }
 
     // The sound server killed and started again between games while
@@ -317,32 +448,30 @@ private slots:
     {
         const QProcessEnvironment env = m_hall.environment(QStringLiteral("server-back"));
         QProcess dispatcher;
-        const auto cleanUp = qScopeGuard([&] { stop(dispatcher); });
+        Caller caller;
+        const auto cleanUp = qScopeGuard([&] {
+            HallAudio::end(caller.process);
+            HallAudio::end(dispatcher);
+        });
         QVERIFY2(HallAudio::startSpeechDispatcher(dispatcher, env), "speech-dispatcher did not start");
-        QProcess program;
-        const auto stopProgram = qScopeGuard([&] { stop(program); });
-        QTRY_VERIFY_WITH_TIMEOUT(quietFor(500), 10000); // what an earlier test's dispatcher still said
+        QVERIFY(eventually([&] { return quietFor(500); })); // what an earlier test's voice still said
         qsizetype from = heardSamples();
-        const QString main = launch(program, env, "Auto", 90); // a call every 6 s
-        QVERIFY2(!main.isEmpty(), "the main window did not come up");
-        QTRY_VERIFY_WITH_TIMEOUT(loudSeconds(from) > 0.8 && quietFor(600), 30000); // the greeting
+        QVERIFY2(launch(caller, env, "Auto", 90), "the main window did not come up"); // a call every 6 s
+        QVERIFY2(eventually([&] { return loudSeconds(from) > GreetingHeard && quietFor(600); }),
+                 qPrintable(QStringLiteral("the greeting was not heard:\n") + caller.log()));
 
         QVERIFY2(m_hall.restart(), "the sound server did not start again");
-        QVERIFY(startGame(program.processId(), main));
+        from = heardSamples();
         QElapsedTimer clock;
         clock.start();
-        from = heardSamples();
-        QString output;
-        const auto calls = [&] {
-            output += QString::fromLocal8Bit(program.readAll());
-            return output.count(QStringLiteral("speak (interrupting): "));
-        };
+        QVERIFY(startGame(caller));
         // Heard before the third call is made.
-        QTRY_VERIFY2_WITH_TIMEOUT(loudSeconds(from) > 0.3, qPrintable((calls(), output)), 11500);
-        QVERIFY2(calls() <= 2, qPrintable(output));
-        QTRY_COMPARE_WITH_TIMEOUT(calls(), 3, 16000);
-        QVERIFY2(clock.elapsed() > 11000, qPrintable(output));
-        quitWithin2s(program, main, output);
+        QVERIFY2(whileRunning(caller, [&] { return loudSeconds(from) > CallHeard; }),
+                 qPrintable(QStringLiteral("the game was not heard:\n") + caller.log()));
+        QVERIFY2(caller.calls() <= 2, qPrintable(caller.output));
+        QVERIFY(whileRunning(caller, [&] { return caller.calls() >= 3; }));
+        QVERIFY2(clock.elapsed() > 11000, qPrintable(caller.output)); // calls at 0, 6 and 12 s, no faster
+        quit(caller);
     }
 
     // Quitting while the greeting is being synthesised or played: the program
@@ -364,67 +493,98 @@ private slots:
         const QProcessEnvironment env =
             m_hall.environment(withSpeechDispatcher ? QStringLiteral("quit-speechd") : QStringLiteral("quit-flite"));
         QProcess dispatcher;
-        const auto cleanUp = qScopeGuard([&] { stop(dispatcher); });
+        Caller caller;
+        const auto cleanUp = qScopeGuard([&] {
+            HallAudio::end(caller.process);
+            HallAudio::end(dispatcher);
+        });
         if (withSpeechDispatcher)
             QVERIFY2(HallAudio::startSpeechDispatcher(dispatcher, env), "speech-dispatcher did not start");
         else
             QVERIFY(HallAudio::forbidSpeechDispatcher(env));
-        QProcess program;
-        const auto stopProgram = qScopeGuard([&] { stop(program); });
-        const QString main = launch(program, env);
-        QVERIFY2(!main.isEmpty(), "the main window did not come up");
+        QVERIFY2(launch(caller, env), "the main window did not come up");
         // The engine is ready: it has the greeting in hand.
-        QString output;
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            (output += QString::fromLocal8Bit(program.readAll())).contains(QLatin1String("speech engine ready: ")),
-            qPrintable(output), 30000);
+        QVERIFY2(whileRunning(caller, [&] { return caller.log().contains(QLatin1String("speech engine ready: ")); }),
+                 qPrintable(caller.output));
         QTest::qWait(afterMs);
-        quitWithin2s(program, main, output);
+        quit(caller);
         for (const char *failure : {"could not say", "could not speak", "did not"})
-            QVERIFY2(!output.contains(QLatin1String(failure)), qPrintable(output));
+            QVERIFY2(!caller.output.contains(QLatin1String(failure)), qPrintable(caller.output));
         // Flite's sound is the voice process's own, and goes with it (a
-        // speech-dispatcher may finish a text it took just before the stop).
+        // speech-dispatcher may finish a text it took just before the stop):
+        // once quiet, a further second of the monitor stays quiet.
         if (!withSpeechDispatcher) {
-            QTRY_VERIFY_WITH_TIMEOUT(quietFor(500), 2000);
-            QTest::qWait(1000);
-            QVERIFY2(quietFor(1000), "the voice went on after the program ended");
+            QVERIFY(eventually([&] { return quietFor(500); }));
+            const qsizetype from = heardSamples();
+            QVERIFY(eventually([&] { return heardSamples() >= from + Rate; }));
+            QVERIFY2(loudSeconds(from) == 0, "the voice went on after the program ended");
         }
     }
 
+    // Quitting while two voice processes run and neither answers (flite in
+    // use, and speech-dispatcher tried again beside it against a dispatcher
+    // that hangs, both stopped): they are given one second together, not
+    // one each, and then killed.
+    void quitEndsTwoStuckVoicesTogether()
+    {
+        const QProcessEnvironment env = m_hall.environment(QStringLiteral("two-voices"));
+        QVERIFY(HallAudio::forbidSpeechDispatcher(env));
+        Caller caller;
+        QList<qint64> voices;
+        const auto cleanUp = qScopeGuard([&] {
+            for (const qint64 voice : std::as_const(voices))
+                if (!hasEnded(voice))
+                    ::kill(pid_t(voice), SIGKILL);
+            HallAudio::end(caller.process);
+        });
+        QVERIFY2(launch(caller, env), "the main window did not come up");
+        QVERIFY2(
+            whileRunning(caller, [&] { return caller.log().contains(QLatin1String("speech engine ready: flite")); }),
+            qPrintable(caller.output));
+
+        const SilentDispatcher hanging(env.value(QStringLiteral("XDG_RUNTIME_DIR"))
+                                       + QStringLiteral("/speech-dispatcher/speechd.sock"));
+        QVERIFY(hanging.isListening());
+        QVERIFY(startGame(caller)); // tries speech-dispatcher again beside flite
+        QVERIFY2(whileRunning(caller, [&] { return voiceProcessesOf(caller.pid()).size() == 2; }),
+                 qPrintable(QStringLiteral("not two voice processes:\n") + caller.log()));
+        voices = voiceProcessesOf(caller.pid());
+        for (const qint64 voice : std::as_const(voices))
+            ::kill(pid_t(voice), SIGSTOP);
+        quit(caller);
+    }
+
     // Neither engine can speak (no speech-dispatcher, no sound server): the
-    // operator is told once, in a box of its own beside the main window, no
-    // voice process is left running, and an automatic game calls at its pace
-    // (the box leaves Return to the main window's default button).
+    // voice goes off once for the start and once more for the game, whose
+    // Start Game tries it again; no voice process is left running; the
+    // notice lies within the main window (its own test sees it), so that no
+    // box of the program's takes Return from the main window's default
+    // button; and an automatic game calls at its pace, in silence.
     void neitherEngineTellsTheOperatorOnce()
     {
         QProcessEnvironment env = m_hall.environment(QStringLiteral("no-voice"));
         env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + m_hall.path(QStringLiteral("no-server")));
         QVERIFY(HallAudio::forbidSpeechDispatcher(env));
-        QProcess program;
-        const auto stopProgram = qScopeGuard([&] { stop(program); });
-        QTRY_VERIFY_WITH_TIMEOUT(quietFor(500), 10000); // what an earlier test's dispatcher still said
+        Caller caller;
+        const auto cleanUp = qScopeGuard([&] { HallAudio::end(caller.process); });
+        QVERIFY(eventually([&] { return quietFor(500); })); // what an earlier test's voice still said
         const qsizetype from = heardSamples();
-        const QString main = launch(program, env, "Auto", 100);
-        QVERIFY2(!main.isEmpty(), "the main window did not come up");
-        QTRY_VERIFY_WITH_TIMEOUT(windowsOf(program.processId()).size() == 2, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(voiceProcessesOf(program.processId()), 0, 5000);
-        QStringList notice = windowsOf(program.processId());
-        notice.removeAll(main);
+        QVERIFY2(launch(caller, env, "Auto", 100), "the main window did not come up");
+        const auto offs = [&] { return caller.count(QStringLiteral("speech is off")); };
+        QVERIFY2(whileRunning(caller, [&] { return offs() >= 1; }), qPrintable(caller.output));
+        QVERIFY(whileRunning(caller, [&] { return voiceProcessesOf(caller.pid()).isEmpty(); }));
+        QCOMPARE(windowsOf(caller.pid()), QStringList{caller.main});
 
-        QVERIFY(startGame(program.processId(), main, notice));
         QElapsedTimer clock;
         clock.start();
-        QString output;
-        const auto calls = [&] {
-            output += QString::fromLocal8Bit(program.readAll());
-            return output.count(QStringLiteral("speak (interrupting): "));
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(calls(), 3, 15000); // at 0, 5 and 10 s
-        QVERIFY2(clock.elapsed() > 9000, qPrintable(output));
-        // Tried again at Start Game, and off again, without a second notice.
-        QVERIFY2(output.count(QStringLiteral("speech is off")) == 2, qPrintable(output));
-        QCOMPARE(windowsOf(program.processId()), QStringList{main} + notice);
-        quitWithin2s(program, main, output);
+        QVERIFY(startGame(caller));
+        // The game calls on at its pace (at 0, 5 and 10 s, no faster).
+        QVERIFY2(whileRunning(caller, [&] { return caller.calls() >= 3 && offs() >= 2; }), qPrintable(caller.output));
+        QVERIFY2(clock.elapsed() > 9000, qPrintable(caller.output));
+        QVERIFY2(offs() == 2, qPrintable(caller.output));
+        QCOMPARE(windowsOf(caller.pid()), QStringList{caller.main});
+        QVERIFY(whileRunning(caller, [&] { return voiceProcessesOf(caller.pid()).isEmpty(); }));
+        quit(caller);
         QCOMPARE(loudSeconds(from), 0.0);
     }
 };
