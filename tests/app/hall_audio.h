@@ -1,5 +1,8 @@
 #pragma once
 
+#include "support/event_wait.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -87,12 +90,13 @@ public:
         dispatcher.setProcessChannelMode(QProcess::MergedChannels);
         dispatcher.start(QStringLiteral("speech-dispatcher"),
                          {QStringLiteral("--run-single"), QStringLiteral("-t"), QStringLiteral("0")});
-        if (!dispatcher.waitForStarted(5000))
+        if (!dispatcher.waitForStarted(EventWaitLimitMs))
             return false;
         const QString socket =
             env.value(QStringLiteral("XDG_RUNTIME_DIR")) + QStringLiteral("/speech-dispatcher/speechd.sock");
         QFile::remove(socket); // one left by a dispatcher killed before
-        for (int i = 0; i < 100 && !QFile::exists(socket); ++i)
+        const QDeadlineTimer limit(EventWaitLimitMs);
+        while (!QFile::exists(socket) && dispatcher.state() == QProcess::Running && !limit.hasExpired())
             QTest::qWait(100);
         return QFile::exists(socket);
     }
@@ -158,14 +162,15 @@ private:
         m_pulse.setProcessEnvironment(environment(QStringLiteral("pulse")));
         m_pulse.setProcessChannelMode(QProcess::MergedChannels);
         m_pulse.start(QStringLiteral("pulseaudio"), args);
-        if (!m_pulse.waitForStarted(5000))
+        if (!m_pulse.waitForStarted(EventWaitLimitMs))
             return false;
         bool up = false;
-        for (int i = 0; i < 50 && !up && m_pulse.state() == QProcess::Running; ++i) {
+        const QDeadlineTimer limit(EventWaitLimitMs);
+        while (!up && m_pulse.state() == QProcess::Running && !limit.hasExpired()) {
             QProcess info;
             info.setProcessEnvironment(environment(QStringLiteral("pulse")));
             info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-            up = info.waitForFinished(5000) && info.exitCode() == 0;
+            up = info.waitForFinished(EventWaitLimitMs) && info.exitCode() == 0;
             if (!up)
                 QTest::qWait(100);
         }
@@ -183,12 +188,13 @@ private:
                           {QStringLiteral("--device=") + sink(i) + QStringLiteral(".monitor"), QStringLiteral("--raw"),
                            QStringLiteral("--format=s16le"), QStringLiteral("--rate=16000"),
                            QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
-            if (!monitor.waitForStarted(5000))
+            if (!monitor.waitForStarted(EventWaitLimitMs))
                 return false;
         }
         for (int i = 0; i < int(m_monitors.size()); ++i) {
             const qsizetype before = heardSamples(i);
-            for (int wait = 0; wait < 50 && heardSamples(i) < before + Rate / 10; ++wait)
+            const QDeadlineTimer heard(EventWaitLimitMs);
+            while (heardSamples(i) < before + Rate / 10 && !heard.hasExpired())
                 QTest::qWait(100);
             if (heardSamples(i) < before + Rate / 10) {
                 qWarning("nothing comes from the monitor of %s", qPrintable(sink(i)));
