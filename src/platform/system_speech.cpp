@@ -175,14 +175,7 @@ void SystemSpeech::open()
         return;
     }
     m_engine = m_makeEngine(m_engines.at(m_engineIndex));
-    m_engine->Reported = [this, engine = m_engine.get()](const Report &report) {
-        if (engine == m_engine.get())
-            reported(report);
-    };
-    m_engine->EnginesInstalled = [this, engine = m_engine.get()](const QStringList &installed) {
-        if (engine == m_engine.get())
-            enginesInstalled(installed);
-    };
+    listenTo(*m_engine);
     m_phase = Phase::Opening;
     m_openTimer.setMode(Timer::Single);
     m_openClock.start();
@@ -357,14 +350,24 @@ void SystemSpeech::takeOverFromTrial()
     m_trial.release()->deleteLater(); // it may be telling that it is ready right now
     releaseEngine();
     m_engine = std::move(engine);
-    m_engine->Reported = [this, e = m_engine.get()](const Report &report) {
-        if (e == m_engine.get())
-            reported(report);
-    };
+    listenTo(*m_engine);
     m_engineIndex = 0;
     m_phase = Phase::Ready;
     m_onTrial = true;
     next();
+}
+
+// Hears the engine in use; one released has no say any more.
+void SystemSpeech::listenTo(SpeechEngine &engine)
+{
+    engine.Reported = [this, e = &engine](const Report &report) {
+        if (e == m_engine.get())
+            reported(report);
+    };
+    engine.EnginesInstalled = [this, e = &engine](const QStringList &installed) {
+        if (e == m_engine.get())
+            enginesInstalled(installed);
+    };
 }
 
 void SystemSpeech::armTextTimer(int ms)

@@ -118,6 +118,7 @@ private:
     // Steps.
     void next();
     void takeOverFromTrial();
+    void listenTo(SpeechEngine &engine);
     void armTextTimer(int ms);
     int textMs(const QString &text) const;
     void failed(const QString &why);
