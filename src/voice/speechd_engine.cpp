@@ -112,7 +112,7 @@ void SpeechdEngine::libraryEvent(std::size_t message, std::size_t /*client*/, SP
     if (!eventTarget)
         return;
     QMetaObject::invokeMethod(
-        eventTarget, [engine = eventTarget, message = int(message), type] { engine->event(message, type); },
+        eventTarget, [engine = eventTarget, message = int(message), type] { engine->dispatcherEvent(message, type); },
         Qt::QueuedConnection);
 }
 
@@ -225,7 +225,7 @@ void SpeechdEngine::stop()
             this, [this] { loseConnection(); }, Qt::QueuedConnection);
 }
 
-void SpeechdEngine::event(int message, SPDNotificationType type)
+void SpeechdEngine::dispatcherEvent(int message, SPDNotificationType type)
 {
     if (m_lost || message != m_message || !listener())
         return;

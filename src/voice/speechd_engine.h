@@ -36,7 +36,7 @@ public:
 
 private:
     static void libraryEvent(std::size_t message, std::size_t client, SPDNotificationType type);
-    void event(int message, SPDNotificationType type);
+    void dispatcherEvent(int message, SPDNotificationType type);
     void watch();
     bool connectionClosed() const;
     void loseConnection();

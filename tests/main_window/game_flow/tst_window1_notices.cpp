@@ -225,5 +225,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(Window1NoticesTest)
+int main(int argc, char **argv)
+{
+    App app(argc, argv);
+    Window1NoticesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_window1_notices.moc"
