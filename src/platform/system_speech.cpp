@@ -12,6 +12,13 @@ QString label(const QString &engine)
     return engine == QLatin1String("speechd") ? QStringLiteral("speech-dispatcher") : engine;
 }
 
+// The start-up benchmark reads this line for the time an engine took to open.
+void logReady(const QString &engine, qint64 openedInMs)
+{
+    qCInfo(lcSpeech).noquote() << "speech engine ready:" << engine
+                               << QStringLiteral("(opened in %1 ms)").arg(openedInMs);
+}
+
 QString plainReason(const QString &reason)
 {
     QString text = reason.trimmed();
@@ -238,8 +245,7 @@ void SystemSpeech::enginesInstalled(const QStringList &installed)
 void SystemSpeech::opened()
 {
     m_openTimer.setMode(Timer::Off);
-    qCInfo(lcSpeech).noquote() << "speech engine ready:" << engineLabel()
-                               << QStringLiteral("(opened in %1 ms)").arg(m_openClock.elapsed());
+    logReady(engineLabel(), m_openClock.elapsed());
     m_phase = Phase::Ready;
     next();
 }
@@ -285,29 +291,22 @@ void SystemSpeech::engineFailed(const QString &reason)
 {
     const QString how =
         m_phase == Phase::Opening ? QStringLiteral("could not start") : QStringLiteral("could not speak");
-    failed(QStringLiteral("%1 %2 (%3)").arg(engineLabel(), how, plainReason(reason)));
-    if (m_phase != Phase::Off)
-        moveToNextEngine();
+    engineGaveOut(QStringLiteral("%1 %2 (%3)").arg(engineLabel(), how, plainReason(reason)));
 }
 
 void SystemSpeech::openTimerFired()
 {
-    failed(QStringLiteral("%1 did not start in time").arg(engineLabel()));
-    if (m_phase != Phase::Off)
-        moveToNextEngine();
+    engineGaveOut(QStringLiteral("%1 did not start in time").arg(engineLabel()));
 }
 
 void SystemSpeech::textTimerFired()
 {
-    failed(QStringLiteral("%1 did not finish speaking in time").arg(engineLabel()));
-    if (m_phase != Phase::Off)
-        moveToNextEngine();
+    engineGaveOut(QStringLiteral("%1 did not finish speaking in time").arg(engineLabel()));
 }
 
 void SystemSpeech::trialReady()
 {
-    qCInfo(lcSpeech).noquote() << "speech engine ready:" << label(m_engines.value(0))
-                               << QStringLiteral("(opened in %1 ms)").arg(m_trial->openedInMs());
+    logReady(label(m_engines.value(0)), m_trial->openedInMs());
     next();
 }
 
@@ -392,6 +391,15 @@ void SystemSpeech::failed(const QString &why)
     m_reasons[m_engines.value(m_engineIndex)] = why;
     if (++m_failures >= FailuresBeforeOff)
         switchOff();
+}
+
+// The engine in use has failed as a whole: the failure counts, and the next
+// engine takes over unless the voice is off now.
+void SystemSpeech::engineGaveOut(const QString &why)
+{
+    failed(why);
+    if (m_phase != Phase::Off)
+        moveToNextEngine();
 }
 
 // Releases the engine, which has failed, and opens the other one (or this

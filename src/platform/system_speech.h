@@ -122,6 +122,7 @@ private:
     void armTextTimer(int ms);
     int textMs(const QString &text) const;
     void failed(const QString &why);
+    void engineGaveOut(const QString &why);
     void moveToNextEngine();
     void releaseEngine();
     void switchOff();

@@ -1,7 +1,6 @@
 #include "voice/flite_engine.h"
 
 #include <QLoggingCategory>
-#include <QMetaObject>
 
 #include <algorithm>
 #include <chrono>
@@ -178,35 +177,19 @@ bool FliteEngine::stopAsked()
 
 void FliteEngine::post(int id, Outcome outcome, const QString &reason)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, id, outcome, reason] {
-            if (!listener())
-                return;
-            switch (outcome) {
-            case Outcome::Done:
-                listener()->done(id);
-                break;
-            case Outcome::Stopped:
-                listener()->stopped(id);
-                break;
-            case Outcome::Failed:
-                listener()->failed(id, reason);
-                break;
-            }
-        },
-        Qt::QueuedConnection);
-}
-
-void FliteEngine::postBegun(int id)
-{
-    QMetaObject::invokeMethod(
-        this,
-        [this, id] {
-            if (listener())
-                listener()->begun(id);
-        },
-        Qt::QueuedConnection);
+    tellLater([id, outcome, reason](Listener &listener) {
+        switch (outcome) {
+        case Outcome::Done:
+            listener.done(id);
+            break;
+        case Outcome::Stopped:
+            listener.stopped(id);
+            break;
+        case Outcome::Failed:
+            listener.failed(id, reason);
+            break;
+        }
+    });
 }
 
 // The playback thread: one text at a time, made and played.
@@ -263,7 +246,7 @@ FliteEngine::Outcome FliteEngine::speak(int id, const cst_wave &wave, QString *r
             return Outcome::Failed;
         }
         if (at == 0)
-            postBegun(id);
+            tellLater([id](Listener &listener) { listener.begun(id); });
     }
     return playOut(reason);
 }

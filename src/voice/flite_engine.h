@@ -2,8 +2,6 @@
 
 #include "voice/voice_engine.h"
 
-#include <QObject>
-
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -22,7 +20,7 @@ struct pa_simple;
 // The stream is opened with the engine, so that a missing sound server is
 // known at once. A sound server that fails while a text plays fails that text;
 // the next one connects again.
-class FliteEngine final : public QObject, public VoiceEngine
+class FliteEngine final : public VoiceEngine
 {
 public:
     FliteEngine() = default;
@@ -48,7 +46,6 @@ private:
     void disconnect();
     bool stopAsked();
     void post(int id, Outcome outcome, const QString &reason = {});
-    void postBegun(int id);
 
     cst_voice_struct *m_voice = nullptr;
     pa_simple *m_stream = nullptr; // the playback thread's once it runs

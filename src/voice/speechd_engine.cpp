@@ -138,8 +138,7 @@ void SpeechdEngine::watch()
                 break;
         }
         m_closed = true;
-        QMetaObject::invokeMethod(
-            this, [this] { loseConnection(); }, Qt::QueuedConnection);
+        loseConnectionLater();
     });
 }
 
@@ -165,14 +164,20 @@ void SpeechdEngine::loseConnection()
         listener()->lost(QStringLiteral("speech-dispatcher went away"));
 }
 
+// From any thread.
+void SpeechdEngine::loseConnectionLater()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { loseConnection(); }, Qt::QueuedConnection);
+}
+
 void SpeechdEngine::say(int id, const QString &text)
 {
     m_id = id;
     m_message = -1;
     if (m_lost || connectionClosed()) {
         // The lost connection is told instead, and the text with it.
-        QMetaObject::invokeMethod(
-            this, [this] { loseConnection(); }, Qt::QueuedConnection);
+        loseConnectionLater();
         return;
     }
     QByteArray bytes = text.toUtf8();
@@ -180,29 +185,22 @@ void SpeechdEngine::say(int id, const QString &text)
     if (bytes.isEmpty()) {
         // The dispatcher takes no empty message (and the library loses its
         // place in the conversation if it is sent one): nothing to say.
-        QMetaObject::invokeMethod(
-            this,
-            [this, id] {
-                if (!m_lost && listener())
-                    listener()->done(id);
-            },
-            Qt::QueuedConnection);
+        tellLater([this, id](Listener &listener) {
+            if (!m_lost)
+                listener.done(id);
+        });
         return;
     }
     const int message = spd_say(m_connection, SPD_TEXT, bytes.constData());
     if (message < 0) {
         if (connectionClosed()) {
-            QMetaObject::invokeMethod(
-                this, [this] { loseConnection(); }, Qt::QueuedConnection);
+            loseConnectionLater();
             return;
         }
-        QMetaObject::invokeMethod(
-            this,
-            [this, id] {
-                if (!m_lost && listener())
-                    listener()->failed(id, QStringLiteral("speech-dispatcher did not take the text"));
-            },
-            Qt::QueuedConnection);
+        tellLater([this, id](Listener &listener) {
+            if (!m_lost)
+                listener.failed(id, QStringLiteral("speech-dispatcher did not take the text"));
+        });
         return;
     }
     // Its events are posted to this thread, so none of them is seen before
@@ -215,14 +213,12 @@ void SpeechdEngine::stop()
     if (m_lost || m_message < 0)
         return;
     if (connectionClosed()) {
-        QMetaObject::invokeMethod(
-            this, [this] { loseConnection(); }, Qt::QueuedConnection);
+        loseConnectionLater();
         return;
     }
     // Its cancel event (or its end, if it ended first) lets it go.
     if (spd_cancel(m_connection) != 0 && connectionClosed())
-        QMetaObject::invokeMethod(
-            this, [this] { loseConnection(); }, Qt::QueuedConnection);
+        loseConnectionLater();
 }
 
 void SpeechdEngine::dispatcherEvent(int message, SPDNotificationType type)

@@ -2,8 +2,6 @@
 
 #include "voice/voice_engine.h"
 
-#include <QObject>
-
 #include <atomic>
 #include <cstddef>
 #include <libspeechd.h>
@@ -20,7 +18,7 @@
 // hang or crash on: a thread of this engine watches the connection's socket,
 // and once it has closed the engine is lost and the connection never touched
 // again.
-class SpeechdEngine final : public QObject, public VoiceEngine
+class SpeechdEngine final : public VoiceEngine
 {
 public:
     SpeechdEngine() = default;
@@ -40,6 +38,7 @@ private:
     void watch();
     bool connectionClosed() const;
     void loseConnection();
+    void loseConnectionLater();
 
     SPDConnection *m_connection = nullptr;
     int m_id = 0;       // the text in hand

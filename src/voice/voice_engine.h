@@ -1,17 +1,19 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 // One speech engine as the voice process drives it: it holds at most one text
 // at a time, and tells what becomes of it through its listener, always on the
-// main thread and never from inside say() or stop() (an engine whose library
-// reports on a thread of its own posts to the main thread).
+// main thread and never from inside say() or stop() (tellLater() does both).
 //
 // For each text handed over, the engine tells begun (once it is heard; not
 // for a text with nothing to say), then exactly one of done, stopped or
 // failed, unless the engine is lost first: after lost it tells nothing more
 // and is never used again.
-class VoiceEngine
+class VoiceEngine : public QObject
 {
 public:
     class Listener
@@ -30,11 +32,6 @@ public:
         ~Listener() = default;
     };
 
-    VoiceEngine() = default;
-    virtual ~VoiceEngine() = default;
-    VoiceEngine(const VoiceEngine &) = delete;
-    VoiceEngine &operator=(const VoiceEngine &) = delete;
-
     void setListener(Listener *listener) { m_listener = listener; }
 
     // Makes the engine ready for its first text; false, with why, when it
@@ -48,6 +45,18 @@ public:
 
 protected:
     Listener *listener() const { return m_listener; }
+    // Tells the listener with the main thread's event loop, from any thread;
+    // nothing once the engine is deleted.
+    void tellLater(std::function<void(Listener &listener)> tell)
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this, tell = std::move(tell)] {
+                if (m_listener)
+                    tell(*m_listener);
+            },
+            Qt::QueuedConnection);
+    }
 
 private:
     Listener *m_listener = nullptr;

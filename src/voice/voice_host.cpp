@@ -85,8 +85,7 @@ void VoiceHost::silence()
 
 void VoiceHost::stop(int id)
 {
-    const bool inHand = (m_phase == Phase::Speaking || m_phase == Phase::Stopping) && id == m_inHand;
-    if (inHand) {
+    if (holds(id)) {
         // Told once the engine has let it go.
         if (m_phase == Phase::Speaking) {
             m_phase = Phase::Stopping;
@@ -103,6 +102,11 @@ void VoiceHost::stop(int id)
         return;
     }
     report(Kind::Stopped, id);
+}
+
+bool VoiceHost::holds(int id) const
+{
+    return (m_phase == Phase::Speaking || m_phase == Phase::Stopping) && id == m_inHand;
 }
 
 void VoiceHost::hand(const Text &text)
@@ -129,7 +133,7 @@ void VoiceHost::letGo()
 
 void VoiceHost::begun(int id)
 {
-    if ((m_phase != Phase::Speaking && m_phase != Phase::Stopping) || id != m_inHand || m_begun)
+    if (!holds(id) || m_begun)
         return;
     m_begun = true;
     report(Kind::Begun, id);
@@ -137,7 +141,7 @@ void VoiceHost::begun(int id)
 
 void VoiceHost::done(int id)
 {
-    if ((m_phase != Phase::Speaking && m_phase != Phase::Stopping) || id != m_inHand)
+    if (!holds(id))
         return;
     // A text that ended while it was being stopped is told as stopped.
     report(m_phase == Phase::Stopping ? Kind::Stopped : Kind::Done, id);
@@ -146,7 +150,7 @@ void VoiceHost::done(int id)
 
 void VoiceHost::stopped(int id)
 {
-    if ((m_phase != Phase::Speaking && m_phase != Phase::Stopping) || id != m_inHand)
+    if (!holds(id))
         return;
     report(Kind::Stopped, id);
     letGo();
@@ -154,7 +158,7 @@ void VoiceHost::stopped(int id)
 
 void VoiceHost::failed(int id, const QString &reason)
 {
-    if ((m_phase != Phase::Speaking && m_phase != Phase::Stopping) || id != m_inHand)
+    if (!holds(id))
         return;
     const QString why = reason.isEmpty() ? QStringLiteral("the engine could not say it") : reason;
     if (m_phase == Phase::Stopping) {

@@ -55,6 +55,8 @@ private:
 
     void say(Text text);
     void stop(int id);
+    // Whether text `id` is with the engine (being said or let go).
+    bool holds(int id) const;
     void hand(const Text &text);
     void letGo();
 

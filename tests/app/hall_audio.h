@@ -95,10 +95,9 @@ public:
         const QString socket =
             env.value(QStringLiteral("XDG_RUNTIME_DIR")) + QStringLiteral("/speech-dispatcher/speechd.sock");
         QFile::remove(socket); // one left by a dispatcher killed before
-        const QDeadlineTimer limit(EventWaitLimitMs);
-        while (!QFile::exists(socket) && dispatcher.state() == QProcess::Running && !limit.hasExpired())
-            QTest::qWait(100);
-        return QFile::exists(socket);
+        return QTest::qWaitFor([&] { return QFile::exists(socket) || dispatcher.state() != QProcess::Running; },
+                               EventWaitLimitMs)
+               && QFile::exists(socket);
     }
 
     // Stops the server as a stalled one would be, lets it go on, or kills it
@@ -193,10 +192,7 @@ private:
         }
         for (int i = 0; i < int(m_monitors.size()); ++i) {
             const qsizetype before = heardSamples(i);
-            const QDeadlineTimer heard(EventWaitLimitMs);
-            while (heardSamples(i) < before + Rate / 10 && !heard.hasExpired())
-                QTest::qWait(100);
-            if (heardSamples(i) < before + Rate / 10) {
+            if (!QTest::qWaitFor([&] { return heardSamples(i) >= before + Rate / 10; }, EventWaitLimitMs)) {
                 qWarning("nothing comes from the monitor of %s", qPrintable(sink(i)));
                 return false;
             }

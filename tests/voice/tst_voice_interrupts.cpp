@@ -64,6 +64,12 @@ class VoiceInterruptsTest : public QObject
         return seconds;
     }
 
+    // For a failure's message: how much of the text was heard.
+    static QByteArray heardOf(double heard, double alone)
+    {
+        return QStringLiteral("heard %1 s of %2 s").arg(heard).arg(alone).toUtf8();
+    }
+
     // What went wrong, for a failure's message: the reports, and whether the
     // speech-dispatcher still runs (the end of its log, when the voice lost it).
     QByteArray why(const VoiceClient &voice)
@@ -125,9 +131,9 @@ private slots:
         // From the moment the first text was let go.
         const double heard = m_hall.loudSeconds(voice->at(Kind::Stopped, 1).mark);
         qInfo("heard %.2f s of %.2f s", heard, alone);
-        QVERIFY2(heard >= alone - 0.1, qPrintable(QStringLiteral("heard %1 s of %2 s").arg(heard).arg(alone)));
+        QVERIFY2(heard >= alone - 0.1, heardOf(heard, alone).constData());
         // The first text did not go on under it.
-        QVERIFY2(heard <= alone + 1.0, qPrintable(QStringLiteral("heard %1 s of %2 s").arg(heard).arg(alone)));
+        QVERIFY2(heard <= alone + 1.0, heardOf(heard, alone).constData());
         QVERIFY(voice->running());
         QVERIFY(voice->close());
     }
@@ -173,7 +179,7 @@ private slots:
         }
         QCOMPARE(text, Stopped + 2);
         const double heard = m_hall.loudSeconds(from);
-        QVERIFY2(heard >= alone - 0.1, qPrintable(QStringLiteral("heard %1 s of %2 s").arg(heard).arg(alone)));
+        QVERIFY2(heard >= alone - 0.1, heardOf(heard, alone).constData());
         QVERIFY(voice->running());
         QVERIFY(voice->close());
     }
@@ -198,7 +204,7 @@ private slots:
         QVERIFY2(voice->waitFor(Kind::Done, 2), why(*voice).constData());
         QVERIFY(heardOut());
         const double heard = m_hall.loudSeconds(from);
-        QVERIFY2(heard >= alone - 0.1, qPrintable(QStringLiteral("heard %1 s of %2 s").arg(heard).arg(alone)));
+        QVERIFY2(heard >= alone - 0.1, heardOf(heard, alone).constData());
         QVERIFY(voice->running());
         QVERIFY(voice->close());
     }
