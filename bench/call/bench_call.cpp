@@ -41,6 +41,7 @@ public:
     bool askYesNo(const QString &text, bool) override { return text.startsWith(QLatin1String("Are you sure")); }
     void notice(const QString &) override {}
     void inform(const QString &) override {}
+    void withdraw(const QString &) override {}
     Answer askQuestion(const Question &) override { return Answer::Cancel; }
     void beep() override {}
 };

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -275,15 +276,19 @@ public:
     // with that window. With no window to lie on, a box of its own.
     void inform(const QString &text) override
     {
+        m_shown.removeIf([](const Shown &shown) { return !shown.box; });
         QWidget *parent = QApplication::activeWindow();
         for (QWidget *window : QApplication::topLevelWidgets())
             if (!parent && window->isVisible() && window->windowType() == Qt::Window)
                 parent = window;
         if (parent) {
-            (new CornerNotice(parent, text))->showText();
+            auto *notice = new CornerNotice(parent, text);
+            m_shown.append({notice, text});
+            notice->showText();
             return;
         }
         auto *box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+        m_shown.append({box, text});
         box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -291,6 +296,23 @@ public:
         box->button(QMessageBox::Ok)->setFocusPolicy(Qt::NoFocus);
         box->show();
     }
+
+    void withdraw(const QString &text) override
+    {
+        for (const Shown &shown : std::as_const(m_shown))
+            if (shown.box && shown.text == text)
+                shown.box->close(); // each deletes itself on close
+        m_shown.removeIf([](const Shown &shown) { return !shown.box || !shown.box->isVisible(); });
+    }
+
+private:
+    // The notices of inform() still shown.
+    struct Shown
+    {
+        QPointer<QWidget> box;
+        QString text;
+    };
+    QList<Shown> m_shown;
 };
 
 } // namespace

@@ -33,6 +33,8 @@ public:
     // A notice that does not wait for the operator: it stays on the screen,
     // with an OK button, while the program goes on.
     virtual void inform(const QString &text) = 0;
+    // Takes away the notices of inform() with this text that are still shown.
+    virtual void withdraw(const QString &text) = 0;
     virtual Answer askQuestion(const Question &question) = 0;
     // The system's alert sound.
     virtual void beep() = 0;

@@ -22,6 +22,7 @@ public:
     bool askYesNo(const QString &text, bool yesIsDefault) override;
     void notice(const QString &text) override;
     void inform(const QString &text) override;
+    void withdraw(const QString &text) override { withdrawn.append(text); }
     Answer askQuestion(const Question &question) override;
     void beep() override { ++beeps; }
 
@@ -31,6 +32,7 @@ public:
     QStringList shown;     // every text shown, in order (a question's message)
     QList<Record> records; // the same, with the kind of box and its default
     QList<Question> questions;
+    QStringList withdrawn; // the texts of inform() taken away, in order
     int beeps = 0;
 
 private:
