@@ -4,14 +4,18 @@
 #include "platform/form_builder.h"
 #include "platform/label.h"
 #include "platform/links.h"
+#include "platform/notice.h"
 #include "platform/push_button.h"
 #include "platform/single_instance.h"
+
+#include <QShowEvent>
 
 AboutBox::AboutBox()
 {
     setObjectName(QStringLiteral("AboutBox"));
     Layout();
     CreateControls();
+    m_notice = new Notice(content());
 }
 
 AboutBox *AboutBox::instance()
@@ -75,6 +79,35 @@ void AboutBox::_CreateControls0()
 void AboutBox::Event_Open()
 {
     StaticText4_Open(m_StaticText4);
+}
+
+QString AboutBox::reading() const
+{
+    QStringList parts{m_StaticText1->text(), m_StaticText3->text() + QLatin1Char(' ') + m_StaticText4->text()};
+    QString credits = m_StaticText2->text();
+    credits.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString &line : credits.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            parts << line;
+    return parts.join(QLatin1String(", "));
+}
+
+void AboutBox::showEvent(QShowEvent *event)
+{
+    Window::showEvent(event);
+    if (!event->spontaneous())
+        m_toTell = true;
+}
+
+// Told once the box is in front: a screen reader reads the window and the
+// button in focus as it comes to the front, and then what it shows.
+void AboutBox::changeEvent(QEvent *event)
+{
+    Window::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_toTell) {
+        m_toTell = false;
+        m_notice->tell(reading());
+    }
 }
 
 void AboutBox::StaticText4_Open(Label *sender)

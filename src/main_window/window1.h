@@ -189,6 +189,7 @@ public:
     void WildNum_Action(CheckBox *sender);
     void Bonanza_Action(CheckBox *sender);
     void SetupBalls_TextChanged(ComboBox *sender);
+    void SetupBalls_Change(ComboBox *sender);
     void SetupBalls_Open(ComboBox *sender);
     void GetNewNumber_Action(PushButton *sender);
     void Zippy_Action(PushButton *sender);

@@ -56,6 +56,9 @@ void GamePaysMaintenance::openAndCloseUnseen()
 void GamePaysMaintenance::Layout()
 {
     setWindowTitle(QString());
+    // The title bar shows no name; assistive technology reads the window by
+    // the name of its menu command.
+    setAccessibleName(QStringLiteral("Game Pays Maintenance"));
     // A close button only, a fixed size.
     setFixedContentSize(132, 298);
 }

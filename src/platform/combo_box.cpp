@@ -2,6 +2,8 @@
 
 #include "core/system/text_cut.h"
 #include "platform/handler.h"
+#include "platform/spoken_text.h"
+#include "platform/view_parts.h"
 
 #include <QAbstractItemView>
 #include <QAbstractListModel>
@@ -35,9 +37,17 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid() || index.row() >= m_whole.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        if (!index.isValid() || index.row() >= m_whole.size())
             return {};
-        return TextCut::shown(m_whole.at(index.row()));
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return TextCut::shown(m_whole.at(index.row()));
+        case Qt::AccessibleTextRole:
+            return SpokenText::of(TextCut::shown(m_whole.at(index.row())));
+        default:
+            return {};
+        }
     }
 
     Qt::ItemFlags flags(const QModelIndex &index) const override
@@ -131,10 +141,13 @@ private:
 namespace {
 // What assistive technology reads of a drop-down: named by its caption where
 // the form gives one (Qt's own reading names a drop-down by its current text
-// on Linux), its value the text it shows; a list that opens.
+// on Linux), its value the text it shows, as spoken (SpokenText); a list that
+// opens.
 // Its parts are Qt's own: the list with every item, open or closed, then the
 // text field. The list lives in a window of its own, which a widget's parts
-// (its child widgets) leave out, so they are named here.
+// (its child widgets) leave out, so they are named here. A box the operator
+// only chooses in reads as Qt's own box without a text field: a choice, not
+// an editable box, and its read-only field is no part of it.
 class ComboBoxAccessible : public QAccessibleWidget
 {
 public:
@@ -146,7 +159,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value || (t == QAccessible::Name && widget()->accessibleName().isEmpty()))
-            return box()->currentText();
+            return SpokenText::of(box()->currentText());
         return QAccessibleWidget::text(t);
     }
 
@@ -155,7 +168,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.expandable = true;
         state.expanded = box()->view()->isVisible();
-        state.editable = !box()->lineEdit()->isReadOnly();
+        state.editable = hasTextField();
         return state;
     }
 
@@ -176,13 +189,13 @@ public:
         QAccessibleWidget::doAction(action);
     }
 
-    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
+    int childCount() const override { return hasTextField() ? 2 : 1; }
 
     QAccessibleInterface *child(int index) const override
     {
         if (index == 0)
             return QAccessible::queryAccessibleInterface(box()->view());
-        if (index == 1 && box()->lineEdit())
+        if (index == 1 && hasTextField())
             return QAccessible::queryAccessibleInterface(box()->lineEdit());
         return nullptr;
     }
@@ -192,13 +205,14 @@ public:
         const QObject *part = child ? child->object() : nullptr;
         if (part && part == box()->view())
             return 0;
-        if (part && part == box()->lineEdit())
+        if (part && part == box()->lineEdit() && hasTextField())
             return 1;
         return -1;
     }
 
 private:
     ComboBox *box() const { return static_cast<ComboBox *>(widget()); }
+    bool hasTextField() const { return box()->lineEdit() && !box()->lineEdit()->isReadOnly(); }
 };
 
 QAccessibleInterface *comboBoxAccessible(const QString &className, QObject *object)
@@ -234,6 +248,7 @@ ComboBox::ComboBox(QWidget *parent)
     // The items first, so that the box's list is built on them.
     m_items = new Items(this);
     setModel(m_items);
+    ViewParts::readBesideCells(view());
     // What making the box editable does, but with the line edit coming with
     // a completer of its own.
     QStyleOptionComboBox option;
@@ -301,7 +316,14 @@ void ComboBox::choiceMade()
     // before the choice.
     if (text() != m_lastText)
         runTextChanged();
+    runChange(true);
+}
+
+void ComboBox::runChange(bool byOperator)
+{
+    const bool outer = std::exchange(m_choiceByOperator, byOperator);
     Handler::run(Change, this);
+    m_choiceByOperator = outer;
 }
 
 void ComboBox::setText(const QString &newText)
@@ -328,7 +350,7 @@ void ComboBox::setListIndex(int index)
     m_settingFromCode = false;
     if (text() != before)
         runTextChanged();
-    Handler::run(Change, this);
+    runChange(false);
 }
 
 void ComboBox::showPopup()

@@ -28,6 +28,10 @@ public:
     std::function<void(ComboBox *)> TextChanged;
     std::function<void(ComboBox *)> Open;
 
+    // While Change runs: whether the operator made the choice (in the list,
+    // with the keys or the mouse) rather than code (setListIndex).
+    bool choiceByOperator() const { return m_choiceByOperator; }
+
     // The chosen item's whole text while the box shows it, else what the box
     // shows (an editable box: what was typed or set).
     QString text() const;
@@ -65,8 +69,10 @@ private:
     void fromCode(const std::function<void()> &change);
     void runTextChanged();
     void choiceMade();
+    void runChange(bool byOperator);
     Items *m_items = nullptr;
     ClosedListDelegate *m_listDelegate = nullptr;
     bool m_settingFromCode = false;
+    bool m_choiceByOperator = false;
     QString m_lastText; // the text TextChanged last reported
 };

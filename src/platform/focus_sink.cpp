@@ -3,6 +3,7 @@
 #include "platform/control_data.h"
 #include "platform/label.h"
 #include "platform/notice.h"
+#include "platform/spoken_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -20,7 +21,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return ControlData::value(widget(), ControlData::Reading).toString();
+            return SpokenText::of(ControlData::value(widget(), ControlData::Reading).toString());
         return QAccessibleWidget::text(t);
     }
 
@@ -45,6 +46,25 @@ FocusSink::FocusSink(QWidget *sink, const QList<ReadOut> &readOuts)
     connect(&m_chosen, &QTimer::timeout, this, [this] { tellNow(m_choice); });
     for (const ReadOut &r : readOuts)
         connect(r.label, &Label::textShown, this, &FocusSink::readOutChanged);
+    sink->installEventFilter(this);
+}
+
+bool FocusSink::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_sink && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &FocusSink::readByFocus, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+// A screen reader reads the sink as it takes the focus, once the handler
+// that sent the focus here has set the read-outs: what they show then is
+// told. A change after it is told as any change is.
+void FocusSink::readByFocus()
+{
+    if (!m_sink->hasFocus())
+        return;
+    m_still.stop();
+    m_told = reading(true);
 }
 
 void FocusSink::readAs(QWidget *sink, const QList<ReadOut> &readOuts)
@@ -84,6 +104,11 @@ void FocusSink::tellChoice(QWidget *sink, const QString &choice)
     FocusSink *rule = of(sink);
     rule->m_choice = choice;
     rule->m_chosen.start();
+}
+
+QString FocusSink::choiceIn(const QWidget *box, const QString &shown)
+{
+    return box->accessibleName() + QLatin1Char(' ') + shown;
 }
 
 QString FocusSink::reading(bool toldOnly) const

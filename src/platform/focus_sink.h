@@ -21,6 +21,10 @@ class QWidget;
 // once, as it ends: the window holds the telling while it runs. A choice that
 // sends the focus here from where it was made is told too, as the reading of
 // the sink does not say it. The telling is a Notice.
+//
+// What the sink reads as it takes the focus is not told again: a screen
+// reader says it for the focus. What the read-outs show once the event that
+// brought the focus is handled counts as told.
 class FocusSink : public QObject
 {
     Q_OBJECT
@@ -42,6 +46,9 @@ public:
     // handlers of that choice are done, the last text given: a choice that
     // sets other boxes is told once.
     static void tellChoice(QWidget *sink, const QString &choice);
+    // A drop-down's choice as it is told: the box's name (its caption) and
+    // what it shows.
+    static QString choiceIn(const QWidget *box, const QString &shown);
     // How long the read-outs stay still before they are told.
     static constexpr int StillMs = 250;
 
@@ -52,6 +59,8 @@ private:
     void readOutChanged();
     void tell();
     void tellNow(const QString &text);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void readByFocus();
 
     QWidget *m_sink;
     Notice *m_notice;

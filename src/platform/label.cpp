@@ -2,6 +2,7 @@
 
 #include "core/system/text_cut.h"
 #include "platform/control_holder.h"
+#include "platform/spoken_text.h"
 
 Label::Label(QWidget *parent)
     : QLabel(parent)
@@ -19,6 +20,13 @@ void Label::setText(const QString &text)
     if (shown == QLabel::text())
         return;
     QLabel::setText(shown);
+    // Assistive technology reads the text as spoken; a label's name is
+    // its text otherwise.
+    const QString spoken = SpokenText::of(shown);
+    if (spoken != shown || m_spokenName) {
+        m_spokenName = spoken != shown;
+        setAccessibleName(m_spokenName ? spoken : QString());
+    }
     emit textShown();
 }
 

@@ -6,7 +6,8 @@
 // A single-line caption or read-out. Alignment 0 left, 1 centred, 2 right;
 // the text stands at the top of the label. Labels take no mouse events, so a
 // click falls through to the control beneath. A text longer than a screen
-// shows is shown cut, as everywhere (TextCut).
+// shows is shown cut, as everywhere (TextCut). Assistive technology reads
+// the text shown, as spoken (SpokenText).
 class Label : public QLabel
 {
     Q_OBJECT
@@ -33,4 +34,5 @@ private:
 
     QColor m_textColor{0, 0, 0};
     int m_textAlign = 0;
+    bool m_spokenName = false; // the accessible name is the text as spoken
 };

@@ -5,6 +5,8 @@
 #include "platform/handler.h"
 #include "platform/notice.h"
 #include "platform/row_height_delegate.h"
+#include "platform/spoken_text.h"
+#include "platform/view_parts.h"
 
 #include <QAbstractTableModel>
 #include <QAccessible>
@@ -86,7 +88,7 @@ public:
             return int(checked(index.row(), index.column()) ? Qt::Checked : Qt::Unchecked);
         case Qt::AccessibleTextRole:
             if (m_list->columnType(index.column()) != CellType::CheckBox)
-                return {};
+                return SpokenText::of(text(index.row(), index.column()));
             return m_list->checkReading(index.column(), checked(index.row(), index.column()));
         default:
             return {};
@@ -251,6 +253,7 @@ ListBox::ListBox(QWidget *parent)
     setItemDelegate(new CellDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                     | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    ViewParts::readBesideCells(this);
 }
 
 void ListBox::setColumnCount(int columns)
@@ -486,8 +489,9 @@ void ListBox::tellCheckChanged(int row, int column)
     const QString reading = checkReading(column, m_rows->checked(row, column));
     if (reading.isEmpty())
         return;
+    // Beside the list, not in it: the list reads as its cells alone.
     if (!m_notice)
-        m_notice = new Notice(this);
+        m_notice = new Notice(parentWidget() ? parentWidget() : this);
     m_notice->tell(reading);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
 #include <QTreeView>
 #include <functional>
@@ -45,6 +46,7 @@ public:
     // What assistive technology reads for a check box column's cell, checked
     // or not ("in use", "not in use"): a cell's check state alone reaches no
     // screen reader. A toggle by the operator is told to it at once (Notice).
+    // Any other cell reads as its text, as spoken (SpokenText).
     void setCheckReading(int column, const QString &checked, const QString &unchecked);
     void setRowDragging(bool on) { m_rowDragging = on; }
     bool rowDragging() const { return m_rowDragging; }
@@ -121,5 +123,5 @@ private:
     bool m_dragging = false;
     QPoint m_pressPoint;
     QFrame *m_dropLine = nullptr;
-    Notice *m_notice = nullptr;
+    QPointer<Notice> m_notice; // beside the list, in its parent
 };

@@ -1,5 +1,7 @@
 #include "platform/notice.h"
 
+#include "platform/spoken_text.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -29,7 +31,7 @@ Notice::Notice(QWidget *owner)
 
 void Notice::tell(const QString &text)
 {
-    setAccessibleName(text);
+    setAccessibleName(SpokenText::of(text));
     // Shown anew, it is read anew.
     hide();
     show();

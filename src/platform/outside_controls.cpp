@@ -1,6 +1,7 @@
 #include "platform/outside_controls.h"
 
 #include "platform/control_data.h"
+#include "platform/spoken_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -32,12 +33,12 @@ public:
         // shows now, as inside the window.
         const QVariant reading = ControlData::value(widget(), ControlData::Reading);
         if (t == QAccessible::Name && reading.isValid())
-            return reading.toString();
+            return SpokenText::of(reading.toString());
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             for (const char *shown : {"text", "currentText"}) {
                 const QVariant value = widget()->property(shown);
                 if (value.isValid())
-                    return value.toString();
+                    return SpokenText::of(value.toString());
             }
         }
         return QAccessibleWidget::text(t);

@@ -38,5 +38,6 @@ list(APPEND TARVELL_UI_SOURCES
   ${_dir}/timer.cpp
   ${_dir}/voice_process.cpp
   ${_dir}/timer_driver.cpp
+  ${_dir}/view_parts.cpp
   ${_dir}/window.cpp
 )

@@ -850,7 +850,8 @@ private slots:
 
     // Assistive technology reads a drop-down whose list has never opened by
     // its caption, its text as its value, and below it the list with every
-    // item, then its text field.
+    // item, then its text field where the operator types in it; a box only
+    // chosen in has no text field to read and is not editable.
     void dropDownReadsItsClosedList_data()
     {
         QTest::addColumn<bool>("choiceOnly");
@@ -882,7 +883,8 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Winning Patterns, first"));
         QCOMPARE(iface->text(QAccessible::Value), text);
         QVERIFY(!iface->state().expanded);
-        QCOMPARE(iface->childCount(), 2);
+        QCOMPARE(iface->state().editable, !choiceOnly);
+        QCOMPARE(iface->childCount(), choiceOnly ? 1 : 2);
 
         QAccessibleInterface *list = iface->child(0);
         QVERIFY(list);
@@ -897,12 +899,10 @@ private slots:
         }
         QCOMPARE(read, items);
 
-        QAccessibleInterface *field = iface->child(1);
-        QVERIFY(field);
-        QCOMPARE(field->object(), box->lineEdit());
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(box->lineEdit());
         QCOMPARE(field->role(), QAccessible::EditableText);
-        QCOMPARE(field->state().readOnly, choiceOnly);
-        QCOMPARE(iface->indexOfChild(field), 1);
+        QCOMPARE(iface->child(1), choiceOnly ? nullptr : field);
+        QCOMPARE(iface->indexOfChild(field), choiceOnly ? -1 : 1);
         QVERIFY(!box->view()->isVisible());
     }
 

@@ -7,6 +7,7 @@
 #include "core/game/pay_amount.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
+#include "platform/focus_sink.h"
 #include "platform/label.h"
 #include "platform/push_button.h"
 #include "platform/slider.h"
@@ -145,4 +146,13 @@ void Window1::SetupBalls_TextChanged(ComboBox *)
     Module1::NoSetupBalls = PreferencesFile::leadingNumber(SetupBalls()->text());
     Module1::SetUpNumber = SetupBalls()->text();
     Dummy()->setFocus();
+}
+
+void Window1::SetupBalls_Change(ComboBox *)
+{
+    // The focus has left the box (its text's change sent it to the sink): a
+    // screen reader is told the size the operator chose, as in the other
+    // drop-downs.
+    if (SetupBalls()->choiceByOperator())
+        FocusSink::tellChoice(Dummy(), FocusSink::choiceIn(SetupBalls(), SetupBalls()->text()));
 }

@@ -235,6 +235,7 @@ void Window1::_CreateControls1()
     // A size from the preferences file stands as it reads.
     m_SetupBalls->setChoiceOnly(true);
     m_SetupBalls->TextChanged = [this](ComboBox *b) { SetupBalls_TextChanged(b); };
+    m_SetupBalls->Change = [this](ComboBox *b) { SetupBalls_Change(b); };
     m_SetupBalls->Open = [this](ComboBox *b) { SetupBalls_Open(b); };
 
     m_StaticText18 = form.label({.name = "StaticText18",

@@ -20,14 +20,6 @@ namespace {
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
-
-// A box's choice as a screen reader is told it: the box's caption and what it
-// shows.
-QString choiceIn(const ComboBox *box, const QString &shown)
-{
-    return box->accessibleName() + QLatin1Char(' ') + shown;
-}
-
 } // namespace
 
 void Window1::clearSpots()
@@ -105,11 +97,14 @@ void Window1::patternBoxChanged()
     Skip()->setValue(false);
     setPattern();
     Dummy()->setFocus();
-    // The focus leaves the box the choice was made in: a screen reader is told
-    // the patterns now chosen.
-    QString chosen = choiceIn(ComboBox1(), ComboBox1()->text());
+    // The focus leaves the box the operator chose in: a screen reader is told
+    // the patterns now chosen. A choice of the program's own (the lists
+    // handed over, a reset) is not told.
+    if (!ComboBox1()->choiceByOperator() && !ComboBox2()->choiceByOperator())
+        return;
+    QString chosen = FocusSink::choiceIn(ComboBox1(), ComboBox1()->text());
     if (!same(ComboBox2()->text(), none))
-        chosen += QLatin1String(", ") + choiceIn(ComboBox2(), ComboBox2()->text());
+        chosen += QLatin1String(", ") + FocusSink::choiceIn(ComboBox2(), ComboBox2()->text());
     FocusSink::tellChoice(Dummy(), chosen);
 }
 
@@ -193,6 +188,8 @@ void Window1::GameValue_Change(ComboBox *)
         }
     }
     // The focus has left the box (its text's change sent it to the sink): a
-    // screen reader is told the amount the game now pays.
-    FocusSink::tellChoice(Dummy(), choiceIn(GameValue(), StaticText14()->text()));
+    // screen reader is told the amount the game now pays, when the operator
+    // chose it.
+    if (GameValue()->choiceByOperator())
+        FocusSink::tellChoice(Dummy(), FocusSink::choiceIn(GameValue(), StaticText14()->text()));
 }

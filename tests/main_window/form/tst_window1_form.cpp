@@ -1109,7 +1109,7 @@ private slots:
             combos << b->objectName() + QLatin1Char(':') + (b->Change ? QStringLiteral("C") : QString())
                           + (b->TextChanged ? QStringLiteral("T") : QString())
                           + (b->Open ? QStringLiteral("O") : QString());
-        QCOMPARE(combos, (QStringList{"ComboBox1:CT", "GameValue:CT", "Dummy:", "SetupBalls:TO", "ComboBox2:CT"}));
+        QCOMPARE(combos, (QStringList{"ComboBox1:CT", "GameValue:CT", "Dummy:", "SetupBalls:CTO", "ComboBox2:CT"}));
 
         for (int i = 0; i < 75; ++i) {
             const Canvas *cell = m_w->Canvas1(i);
