@@ -8,15 +8,19 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <functional>
 
@@ -36,19 +40,23 @@ QMessageBox::Icon toIcon(MessageBoxes::Icon icon)
     return QMessageBox::Information;
 }
 
-// The notice that does not wait: a small box laid over its window's content
-// area at the lower right, where the window shows no control, so that it hides
-// no read-out, caption or button however large the window is drawn. It keeps
-// that place as the window's controls move, grow, show and hide, with its text
-// wrapped to the room there and, where even that is too little, in a smaller
-// type. It takes neither the focus nor the window's default button, and a
-// screen reader is told its text as it shows.
+// The notice that does not wait: a small box in its window that covers none
+// of the window's controls, however large the window is drawn and whichever
+// of them show. Its type is that of the window's smallest caption, so it
+// grows with the window as they do. It lies in room the controls leave free on
+// the content area, at the lower right where the operator's controls are, or,
+// where no such room holds it, at the right of the menu bar, beside its items,
+// the bar made as tall as the box while it shows. It keeps its place as the
+// window's controls move, grow, show and hide. It takes neither the focus nor
+// the window's default button, and a screen reader is told its text as it
+// shows.
 class CornerNotice : public QFrame
 {
 public:
     CornerNotice(QWidget *window, const QString &text)
         : QFrame(window)
         , m_area(areaOf(window))
+        , m_bar(barOf(window))
         , m_label(new QLabel(text, this))
         , m_notice(new Notice(this))
     {
@@ -66,7 +74,9 @@ public:
         row->setSpacing(6);
         row->addWidget(m_label, 1);
         row->addWidget(buttons, 0, Qt::AlignVCenter);
-        m_fullPixels = QFontInfo(font()).pixelSize();
+        m_ownPoints = QFontInfo(font()).pointSizeF();
+        if (m_bar)
+            m_barLeast = m_bar->minimumHeight();
 
         m_placing.setSingleShot(true);
         m_placing.setInterval(0);
@@ -75,6 +85,8 @@ public:
         for (QWidget *control : controls())
             control->installEventFilter(this);
     }
+
+    ~CornerNotice() override { giveBackBar(); }
 
     void showText()
     {
@@ -106,10 +118,18 @@ public:
         return false;
     }
 
+protected:
+    // Closed, the box gives the menu bar back its height at once.
+    void closeEvent(QCloseEvent *event) override
+    {
+        giveBackBar();
+        QFrame::closeEvent(event);
+    }
+
 private:
     static constexpr int Margin = 12;
-    // The smallest type the notice shrinks to for want of room.
-    static constexpr int SmallestPixels = 8;
+    // Between the box and the edges of the menu bar.
+    static constexpr int BarInset = 2;
 
     // A window of the program lays its controls on its content area.
     static QWidget *areaOf(QWidget *window)
@@ -119,6 +139,13 @@ private:
         return window;
     }
 
+    static QMenuBar *barOf(QWidget *window)
+    {
+        if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
+            return qobject_cast<QMenuBar *>(mainWindow->menuWidget());
+        return nullptr;
+    }
+
     QList<QWidget *> controls() const
     {
         QList<QWidget *> list = m_area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -126,12 +153,14 @@ private:
         return list;
     }
 
+    QRect areaRect() const { return {m_area->mapTo(parentWidget(), QPoint(0, 0)), m_area->size()}; }
+
     // The places free of every control shown, in the window's coordinates,
     // lowest first: for each line under a control, the widest room that
     // reaches from it to the area's lower right corner.
     QList<QRect> freePlaces() const
     {
-        const QRect area(m_area->mapTo(parentWidget(), QPoint(0, 0)), m_area->size());
+        const QRect area = areaRect();
         QList<QRect> taken;
         for (QWidget *control : controls()) {
             const QRect r = QRect(control->mapTo(parentWidget(), QPoint(0, 0)), control->size()) & area;
@@ -156,6 +185,35 @@ private:
         return places;
     }
 
+    // How much taller than it would be the menu bar stands for the box.
+    int barGrowth() const
+    {
+        if (!m_bar || m_bar->minimumHeight() == m_barLeast)
+            return 0;
+        return std::max(0, m_bar->height() - std::max(m_bar->sizeHint().height(), m_barLeast));
+    }
+
+    // The type of the smallest caption the window shows, in points: the
+    // box's own where it shows none. The captions follow the sum of the
+    // area's sides; a menu bar made taller for the box takes from the area,
+    // so they are reckoned as they stand without it, and the box does not
+    // shrink and grow again with the room it takes itself.
+    double typePoints() const
+    {
+        double least = 0;
+        for (QWidget *control : controls())
+            if (auto *caption = qobject_cast<QLabel *>(control);
+                caption && caption->isVisible() && !caption->text().isEmpty()) {
+                const double points = QFontInfo(caption->font()).pointSizeF();
+                if (points > 0 && (least == 0 || points < least))
+                    least = points;
+            }
+        if (least == 0)
+            return m_ownPoints;
+        const int sides = m_area->width() + m_area->height();
+        return sides > 0 ? least * double(sides + barGrowth()) / double(sides) : least;
+    }
+
     // The box's size within a width, its text wrapped where one line is wider.
     QSize sizeWithin(int width) const
     {
@@ -165,10 +223,12 @@ private:
         return {w, heightForWidth(w)};
     }
 
-    void setTypePixels(int pixels)
+    void setTypePoints(double points)
     {
         QFont type = font();
-        type.setPixelSize(pixels);
+        if (type.pointSizeF() == points)
+            return;
+        type.setPointSizeF(points);
         setFont(type);
     }
 
@@ -181,31 +241,68 @@ private:
         setGeometry(QRect(QPoint(room.right() - dx - size.width() + 1, room.bottom() - dy - size.height() + 1), size));
     }
 
+    // The menu bar's room right of its items (and left of the button that
+    // holds the items it has no room for), in the window's coordinates; its
+    // height is what the bar has without the box.
+    QRect barRoom() const
+    {
+        if (!m_bar || !m_bar->isVisible() || m_bar->parentWidget() != parentWidget())
+            return {};
+        const QRect bar = m_bar->geometry();
+        int left = 0;
+        for (QAction *item : m_bar->actions())
+            if (item->isVisible())
+                left = std::max(left, m_bar->actionGeometry(item).right() + 1);
+        int right = bar.width();
+        if (auto *more = m_bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+            more && more->isVisible())
+            right = more->x();
+        const int height = std::max(m_bar->sizeHint().height(), m_barLeast);
+        return {bar.left() + left + Margin, bar.top(), right - left - 2 * Margin, height};
+    }
+
+    void setBarHeight(int height)
+    {
+        if (m_bar && m_bar->minimumHeight() != height)
+            m_bar->setMinimumHeight(height);
+    }
+
+    void giveBackBar() { setBarHeight(m_barLeast); }
+
     void place()
     {
-        const QList<QRect> places = freePlaces();
-        for (int pixels = m_fullPixels; pixels >= SmallestPixels; --pixels) {
-            setTypePixels(pixels);
-            // Never narrower than its longest word and the button.
-            const int least = minimumSizeHint().width();
-            for (const QRect &free : places) {
-                const QSize size = sizeWithin(free.width());
-                if (free.width() >= least && size.height() <= free.height()) {
-                    putAtLowerRight(free, size);
-                    return;
-                }
+        setTypePoints(typePoints());
+        // Never narrower than its longest word and the button.
+        const int least = minimumSizeHint().width();
+        for (const QRect &free : freePlaces()) {
+            const QSize size = sizeWithin(free.width());
+            if (free.width() >= least && size.height() <= free.height()) {
+                giveBackBar();
+                putAtLowerRight(free, size);
+                return;
             }
         }
+        if (const QRect room = barRoom(); room.width() >= least) {
+            const QSize size = sizeWithin(room.width());
+            const int height = std::max(room.height(), size.height() + 2 * BarInset);
+            setBarHeight(height == room.height() ? m_barLeast : height);
+            setGeometry(
+                QRect(QPoint(room.right() - size.width() + 1, room.top() + (height - size.height()) / 2), size));
+            return;
+        }
         // No room anywhere: the lower right corner, over what lies there.
-        setTypePixels(m_fullPixels);
-        const QRect area(m_area->mapTo(parentWidget(), QPoint(0, 0)), m_area->size());
+        giveBackBar();
+        const QRect area = areaRect();
         putAtLowerRight(area, sizeWithin(area.width() / 2));
     }
 
     QWidget *m_area;
+    QPointer<QMenuBar> m_bar;
     QLabel *m_label;
     Notice *m_notice;
-    int m_fullPixels = 0;
+    double m_ownPoints = 0;
+    // The menu bar's least height before the box.
+    int m_barLeast = 0;
     QTimer m_placing;
 };
 
