@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -193,6 +194,17 @@ private:
         return std::max(0, m_bar->height() - std::max(m_bar->sizeHint().height(), m_barLeast));
     }
 
+    // A control's type in points as it was asked for, fraction kept (the
+    // font's match is whole pixels).
+    static double pointsOf(const QWidget *control)
+    {
+        const QFont type = control->font();
+        if (type.pointSizeF() > 0)
+            return type.pointSizeF();
+        const int dpi = control->logicalDpiY() > 0 ? control->logicalDpiY() : 96;
+        return type.pixelSize() * 72.0 / dpi;
+    }
+
     // The type of the smallest caption the window shows, in points: the
     // box's own where it shows none. The captions follow the sum of the
     // area's sides; a menu bar made taller for the box takes from the area,
@@ -204,7 +216,7 @@ private:
         for (QWidget *control : controls())
             if (auto *caption = qobject_cast<QLabel *>(control);
                 caption && caption->isVisible() && !caption->text().isEmpty()) {
-                const double points = QFontInfo(caption->font()).pointSizeF();
+                const double points = pointsOf(caption);
                 if (points > 0 && (least == 0 || points < least))
                     least = points;
             }
@@ -223,12 +235,18 @@ private:
         return {w, heightForWidth(w)};
     }
 
+    // The type in steps of an eighth of a point, rounded up. A step smaller
+    // is not taken: the captions' sizes come out a hair apart as the window
+    // settles, and the box does not change with them.
     void setTypePoints(double points)
     {
+        constexpr double Step = 0.125;
+        const double stepped = std::ceil(points / Step) * Step;
         QFont type = font();
-        if (type.pointSizeF() == points)
+        const double now = type.pointSizeF();
+        if (stepped == now || (stepped < now && stepped >= now - Step))
             return;
-        type.setPointSizeF(points);
+        type.setPointSizeF(stepped);
         setFont(type);
     }
 
@@ -274,15 +292,19 @@ private:
         setTypePoints(typePoints());
         // Never narrower than its longest word and the button.
         const int least = minimumSizeHint().width();
-        for (const QRect &free : freePlaces()) {
+        // Once at the menu bar, the box stays there: the room it takes from
+        // the content area is not room the controls leave free, and while they
+        // move to the area's new size, free room seems to open behind them.
+        const QList<QRect> places = m_atBar ? QList<QRect>() : freePlaces();
+        for (const QRect &free : places) {
             const QSize size = sizeWithin(free.width());
             if (free.width() >= least && size.height() <= free.height()) {
-                giveBackBar();
                 putAtLowerRight(free, size);
                 return;
             }
         }
         if (const QRect room = barRoom(); room.width() >= least) {
+            m_atBar = true;
             const QSize size = sizeWithin(room.width());
             const int height = std::max(room.height(), size.height() + 2 * BarInset);
             setBarHeight(height == room.height() ? m_barLeast : height);
@@ -303,6 +325,7 @@ private:
     double m_ownPoints = 0;
     // The menu bar's least height before the box.
     int m_barLeast = 0;
+    bool m_atBar = false;
     QTimer m_placing;
 };
 

@@ -224,6 +224,14 @@ private slots:
         }
         QTRY_VERIFY2_WITH_TIMEOUT((faults = settledPlace(w, box)).isEmpty(), qPrintable(faults.join(u", ")),
                                   EventWaitLimitMs);
+        // The place holds: the room the box takes from the content area, and
+        // the controls moving to the area's new size, do not send it on.
+        const QRect place = onScreen(box);
+        for (int round = 0; round < 3; ++round) {
+            QTest::qWait(1);
+            QCOMPARE(settledPlace(w, box), QStringList());
+        }
+        QCOMPARE(onScreen(box), place);
         QCOMPARE(QApplication::focusWidget(), focus);
         QCOMPARE(told.count(text), 1);
 
