@@ -76,8 +76,8 @@ public:
         row->addWidget(m_label, 1);
         row->addWidget(buttons, 0, Qt::AlignVCenter);
         m_ownPoints = QFontInfo(font()).pointSizeF();
-        if (m_bar)
-            m_barLeast = m_bar->minimumHeight();
+        if (m_bar && !m_bar->property(BarLeast).isValid())
+            m_bar->setProperty(BarLeast, m_bar->minimumHeight());
 
         m_placing.setSingleShot(true);
         m_placing.setInterval(0);
@@ -131,6 +131,9 @@ private:
     static constexpr int Margin = 12;
     // Between the box and the edges of the menu bar.
     static constexpr int BarInset = 2;
+    // The property of the menu bar that keeps its least height from before
+    // the first box.
+    static constexpr char BarLeast[] = "noticeFreeLeastHeight";
 
     // A window of the program lays its controls on its content area.
     static QWidget *areaOf(QWidget *window)
@@ -189,16 +192,16 @@ private:
     // How much taller than it would be the menu bar stands for the box.
     int barGrowth() const
     {
-        if (!m_bar || m_bar->minimumHeight() == m_barLeast)
+        if (!m_bar || m_bar->minimumHeight() == barLeast())
             return 0;
-        return std::max(0, m_bar->height() - std::max(m_bar->sizeHint().height(), m_barLeast));
+        return std::max(0, m_bar->height() - std::max(m_bar->sizeHint().height(), barLeast()));
     }
 
     // A control's type in points as it was asked for, fraction kept (the
     // font's match is whole pixels).
     static double pointsOf(const QWidget *control)
     {
-        const QFont type = control->font();
+        const QFont &type = control->font();
         if (type.pointSizeF() > 0)
             return type.pointSizeF();
         const int dpi = control->logicalDpiY() > 0 ? control->logicalDpiY() : 96;
@@ -275,17 +278,29 @@ private:
         if (auto *more = m_bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
             more && more->isVisible())
             right = more->x();
-        const int height = std::max(m_bar->sizeHint().height(), m_barLeast);
+        const int height = std::max(m_bar->sizeHint().height(), barLeast());
         return {bar.left() + left + Margin, bar.top(), right - left - 2 * Margin, height};
     }
 
-    void setBarHeight(int height)
+    // The menu bar's least height before any box asked for more.
+    int barLeast() const { return m_bar ? m_bar->property(BarLeast).toInt() : 0; }
+
+    // The menu bar as tall as the tallest box of the window that lies on it
+    // asks (0: this box asks nothing), and as it was where none does.
+    void setBarNeed(int height)
     {
-        if (m_bar && m_bar->minimumHeight() != height)
-            m_bar->setMinimumHeight(height);
+        m_barNeed = height;
+        if (!m_bar)
+            return;
+        int tallest = barLeast();
+        for (QObject *sibling : parentWidget()->children())
+            if (auto *notice = dynamic_cast<CornerNotice *>(sibling))
+                tallest = std::max(tallest, notice->m_barNeed);
+        if (m_bar->minimumHeight() != tallest)
+            m_bar->setMinimumHeight(tallest);
     }
 
-    void giveBackBar() { setBarHeight(m_barLeast); }
+    void giveBackBar() { setBarNeed(0); }
 
     void place()
     {
@@ -307,7 +322,7 @@ private:
             m_atBar = true;
             const QSize size = sizeWithin(room.width());
             const int height = std::max(room.height(), size.height() + 2 * BarInset);
-            setBarHeight(height == room.height() ? m_barLeast : height);
+            setBarNeed(height == room.height() ? 0 : height);
             setGeometry(
                 QRect(QPoint(room.right() - size.width() + 1, room.top() + (height - size.height()) / 2), size));
             return;
@@ -323,8 +338,8 @@ private:
     QLabel *m_label;
     Notice *m_notice;
     double m_ownPoints = 0;
-    // The menu bar's least height before the box.
-    int m_barLeast = 0;
+    // The menu bar's height that this box asks for; 0 for none.
+    int m_barNeed = 0;
     bool m_atBar = false;
     QTimer m_placing;
 };

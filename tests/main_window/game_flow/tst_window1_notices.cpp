@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -243,6 +244,36 @@ private slots:
         QVERIFY(!closing || !closing->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(menuBar(w)->height(), barHeight, EventWaitLimitMs);
         QCOMPARE(w->content()->size(), content);
+    }
+
+    // Two notices at once: closing one leaves the other its room, and the
+    // menu bar gets its own height back once both are gone.
+    void twoNoticesShareTheMenuBar()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        showActive(w);
+        const int barHeight = menuBar(w)->height();
+        const QString other = QStringLiteral("Another notice that does not wait.");
+        MessageBoxes::setInstance(nullptr);
+        MessageBoxes::instance().inform(SystemSpeech::offNotice());
+        MessageBoxes::instance().inform(other);
+        MessageBoxes::setInstance(&c.env.messages);
+        QWidget *first = noticeBox(SystemSpeech::offNotice());
+        QWidget *second = noticeBox(other);
+        QVERIFY(first && second);
+        QStringList faults;
+        QTRY_VERIFY2_WITH_TIMEOUT((faults = settledPlace(w, first) + settledPlace(w, second)).isEmpty(),
+                                  qPrintable(faults.join(u", ")), EventWaitLimitMs);
+
+        QTest::mouseClick(first->findChild<QPushButton *>(), Qt::LeftButton);
+        QVERIFY(!first->isVisible());
+        QTRY_VERIFY2_WITH_TIMEOUT((faults = settledPlace(w, second)).isEmpty(), qPrintable(faults.join(u", ")),
+                                  EventWaitLimitMs);
+        MessageBoxes::setInstance(nullptr);
+        MessageBoxes::instance().withdraw(other);
+        MessageBoxes::setInstance(&c.env.messages);
+        QTRY_COMPARE_WITH_TIMEOUT(menuBar(w)->height(), barHeight, EventWaitLimitMs);
     }
 
     // A Zippy run is told once, as it ends, with its last call and its count:
