@@ -8,16 +8,21 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -36,19 +41,23 @@ QMessageBox::Icon toIcon(MessageBoxes::Icon icon)
     return QMessageBox::Information;
 }
 
-// The notice that does not wait: a small box laid over its window's content
-// area at the lower right, where the window shows no control, so that it hides
-// no read-out, caption or button however large the window is drawn. It keeps
-// that place as the window's controls move, grow, show and hide, with its text
-// wrapped to the room there and, where even that is too little, in a smaller
-// type. It takes neither the focus nor the window's default button, and a
-// screen reader is told its text as it shows.
+// The notice that does not wait: a small box in its window that covers none
+// of the window's controls, however large the window is drawn and whichever
+// of them show. Its type is that of the window's smallest caption, so it
+// grows with the window as they do. It lies in room the controls leave free on
+// the content area, at the lower right where the operator's controls are, or,
+// where no such room holds it, at the right of the menu bar, beside its items,
+// the bar made as tall as the box while it shows. It keeps its place as the
+// window's controls move, grow, show and hide. It takes neither the focus nor
+// the window's default button, and a screen reader is told its text as it
+// shows.
 class CornerNotice : public QFrame
 {
 public:
     CornerNotice(QWidget *window, const QString &text)
         : QFrame(window)
         , m_area(areaOf(window))
+        , m_bar(barOf(window))
         , m_label(new QLabel(text, this))
         , m_notice(new Notice(this))
     {
@@ -66,7 +75,9 @@ public:
         row->setSpacing(6);
         row->addWidget(m_label, 1);
         row->addWidget(buttons, 0, Qt::AlignVCenter);
-        m_fullPixels = QFontInfo(font()).pixelSize();
+        m_ownPoints = QFontInfo(font()).pointSizeF();
+        if (m_bar && !m_bar->property(BarLeast).isValid())
+            m_bar->setProperty(BarLeast, m_bar->minimumHeight());
 
         m_placing.setSingleShot(true);
         m_placing.setInterval(0);
@@ -75,6 +86,8 @@ public:
         for (QWidget *control : controls())
             control->installEventFilter(this);
     }
+
+    ~CornerNotice() override { giveBackBar(); }
 
     void showText()
     {
@@ -106,10 +119,21 @@ public:
         return false;
     }
 
+protected:
+    // Closed, the box gives the menu bar back its height at once.
+    void closeEvent(QCloseEvent *event) override
+    {
+        giveBackBar();
+        QFrame::closeEvent(event);
+    }
+
 private:
     static constexpr int Margin = 12;
-    // The smallest type the notice shrinks to for want of room.
-    static constexpr int SmallestPixels = 8;
+    // Between the box and the edges of the menu bar.
+    static constexpr int BarInset = 2;
+    // The property of the menu bar that keeps its least height from before
+    // the first box.
+    static constexpr char BarLeast[] = "noticeFreeLeastHeight";
 
     // A window of the program lays its controls on its content area.
     static QWidget *areaOf(QWidget *window)
@@ -119,6 +143,13 @@ private:
         return window;
     }
 
+    static QMenuBar *barOf(QWidget *window)
+    {
+        if (auto *mainWindow = qobject_cast<QMainWindow *>(window))
+            return qobject_cast<QMenuBar *>(mainWindow->menuWidget());
+        return nullptr;
+    }
+
     QList<QWidget *> controls() const
     {
         QList<QWidget *> list = m_area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -126,12 +157,14 @@ private:
         return list;
     }
 
+    QRect areaRect() const { return {m_area->mapTo(parentWidget(), QPoint(0, 0)), m_area->size()}; }
+
     // The places free of every control shown, in the window's coordinates,
     // lowest first: for each line under a control, the widest room that
     // reaches from it to the area's lower right corner.
     QList<QRect> freePlaces() const
     {
-        const QRect area(m_area->mapTo(parentWidget(), QPoint(0, 0)), m_area->size());
+        const QRect area = areaRect();
         QList<QRect> taken;
         for (QWidget *control : controls()) {
             const QRect r = QRect(control->mapTo(parentWidget(), QPoint(0, 0)), control->size()) & area;
@@ -156,6 +189,46 @@ private:
         return places;
     }
 
+    // How much taller than it would be the menu bar stands for the box.
+    int barGrowth() const
+    {
+        if (!m_bar || m_bar->minimumHeight() == barLeast())
+            return 0;
+        return std::max(0, m_bar->height() - std::max(m_bar->sizeHint().height(), barLeast()));
+    }
+
+    // A control's type in points as it was asked for, fraction kept (the
+    // font's match is whole pixels).
+    static double pointsOf(const QWidget *control)
+    {
+        const QFont &type = control->font();
+        if (type.pointSizeF() > 0)
+            return type.pointSizeF();
+        const int dpi = control->logicalDpiY() > 0 ? control->logicalDpiY() : 96;
+        return type.pixelSize() * 72.0 / dpi;
+    }
+
+    // The type of the smallest caption the window shows, in points: the
+    // box's own where it shows none. The captions follow the sum of the
+    // area's sides; a menu bar made taller for the box takes from the area,
+    // so they are reckoned as they stand without it, and the box does not
+    // shrink and grow again with the room it takes itself.
+    double typePoints() const
+    {
+        double least = 0;
+        for (QWidget *control : controls())
+            if (auto *caption = qobject_cast<QLabel *>(control);
+                caption && caption->isVisible() && !caption->text().isEmpty()) {
+                const double points = pointsOf(caption);
+                if (points > 0 && (least == 0 || points < least))
+                    least = points;
+            }
+        if (least == 0)
+            return m_ownPoints;
+        const int sides = m_area->width() + m_area->height();
+        return sides > 0 ? least * double(sides + barGrowth()) / double(sides) : least;
+    }
+
     // The box's size within a width, its text wrapped where one line is wider.
     QSize sizeWithin(int width) const
     {
@@ -165,10 +238,18 @@ private:
         return {w, heightForWidth(w)};
     }
 
-    void setTypePixels(int pixels)
+    // The type in steps of an eighth of a point, rounded up. A step smaller
+    // is not taken: the captions' sizes come out a hair apart as the window
+    // settles, and the box does not change with them.
+    void setTypePoints(double points)
     {
+        constexpr double Step = 0.125;
+        const double stepped = std::ceil(points / Step) * Step;
         QFont type = font();
-        type.setPixelSize(pixels);
+        const double now = type.pointSizeF();
+        if (stepped == now || (stepped < now && stepped >= now - Step))
+            return;
+        type.setPointSizeF(stepped);
         setFont(type);
     }
 
@@ -181,31 +262,85 @@ private:
         setGeometry(QRect(QPoint(room.right() - dx - size.width() + 1, room.bottom() - dy - size.height() + 1), size));
     }
 
+    // The menu bar's room right of its items (and left of the button that
+    // holds the items it has no room for), in the window's coordinates; its
+    // height is what the bar has without the box.
+    QRect barRoom() const
+    {
+        if (!m_bar || !m_bar->isVisible() || m_bar->parentWidget() != parentWidget())
+            return {};
+        const QRect bar = m_bar->geometry();
+        int left = 0;
+        for (QAction *item : m_bar->actions())
+            if (item->isVisible())
+                left = std::max(left, m_bar->actionGeometry(item).right() + 1);
+        int right = bar.width();
+        if (auto *more = m_bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+            more && more->isVisible())
+            right = more->x();
+        const int height = std::max(m_bar->sizeHint().height(), barLeast());
+        return {bar.left() + left + Margin, bar.top(), right - left - 2 * Margin, height};
+    }
+
+    // The menu bar's least height before any box asked for more.
+    int barLeast() const { return m_bar ? m_bar->property(BarLeast).toInt() : 0; }
+
+    // The menu bar as tall as the tallest box of the window that lies on it
+    // asks (0: this box asks nothing), and as it was where none does.
+    void setBarNeed(int height)
+    {
+        m_barNeed = height;
+        if (!m_bar)
+            return;
+        int tallest = barLeast();
+        for (QObject *sibling : parentWidget()->children())
+            if (auto *notice = dynamic_cast<CornerNotice *>(sibling))
+                tallest = std::max(tallest, notice->m_barNeed);
+        if (m_bar->minimumHeight() != tallest)
+            m_bar->setMinimumHeight(tallest);
+    }
+
+    void giveBackBar() { setBarNeed(0); }
+
     void place()
     {
-        const QList<QRect> places = freePlaces();
-        for (int pixels = m_fullPixels; pixels >= SmallestPixels; --pixels) {
-            setTypePixels(pixels);
-            // Never narrower than its longest word and the button.
-            const int least = minimumSizeHint().width();
-            for (const QRect &free : places) {
-                const QSize size = sizeWithin(free.width());
-                if (free.width() >= least && size.height() <= free.height()) {
-                    putAtLowerRight(free, size);
-                    return;
-                }
+        setTypePoints(typePoints());
+        // Never narrower than its longest word and the button.
+        const int least = minimumSizeHint().width();
+        // Once at the menu bar, the box stays there: the room it takes from
+        // the content area is not room the controls leave free, and while they
+        // move to the area's new size, free room seems to open behind them.
+        const QList<QRect> places = m_atBar ? QList<QRect>() : freePlaces();
+        for (const QRect &free : places) {
+            const QSize size = sizeWithin(free.width());
+            if (free.width() >= least && size.height() <= free.height()) {
+                putAtLowerRight(free, size);
+                return;
             }
         }
+        if (const QRect room = barRoom(); room.width() >= least) {
+            m_atBar = true;
+            const QSize size = sizeWithin(room.width());
+            const int height = std::max(room.height(), size.height() + 2 * BarInset);
+            setBarNeed(height == room.height() ? 0 : height);
+            setGeometry(
+                QRect(QPoint(room.right() - size.width() + 1, room.top() + (height - size.height()) / 2), size));
+            return;
+        }
         // No room anywhere: the lower right corner, over what lies there.
-        setTypePixels(m_fullPixels);
-        const QRect area(m_area->mapTo(parentWidget(), QPoint(0, 0)), m_area->size());
+        giveBackBar();
+        const QRect area = areaRect();
         putAtLowerRight(area, sizeWithin(area.width() / 2));
     }
 
     QWidget *m_area;
+    QPointer<QMenuBar> m_bar;
     QLabel *m_label;
     Notice *m_notice;
-    int m_fullPixels = 0;
+    double m_ownPoints = 0;
+    // The menu bar's height that this box asks for; 0 for none.
+    int m_barNeed = 0;
+    bool m_atBar = false;
     QTimer m_placing;
 };
 

@@ -11,9 +11,16 @@
 #include "support/manual_clock.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <climits>
 
 namespace {
 // What a screen reader is told through notifications: the text of each
@@ -73,14 +80,69 @@ class Window1NoticesTest : public QObject
         return nullptr;
     }
 
-    // The controls the window shows now that the box covers, by name.
+    // The controls the window shows now that the box covers, by name: those
+    // of the content area and the items of the menu bar.
     static QStringList coveredBy(Window1 *w, const QRect &box)
     {
         QStringList covered;
         for (auto *control : w->content()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (control->isVisible() && onScreen(control).intersects(box))
                 covered << control->objectName();
+        QMenuBar *bar = menuBar(w);
+        for (QAction *item : bar->actions()) {
+            const QRect r(bar->mapToGlobal(bar->actionGeometry(item).topLeft()), bar->actionGeometry(item).size());
+            if (item->isVisible() && r.intersects(box))
+                covered << item->text();
+        }
+        for (auto *more : bar->findChildren<QToolButton *>())
+            if (more->isVisible() && onScreen(more).intersects(box))
+                covered << QStringLiteral("the menu bar's extension");
         return covered;
+    }
+
+    static QMenuBar *menuBar(Window1 *w) { return qobject_cast<QMenuBar *>(w->menuWidget()); }
+
+    // The type of the smallest caption the window shows, in pixels.
+    static int smallestCaptionPixels(Window1 *w)
+    {
+        int least = INT_MAX;
+        for (auto *caption : w->content()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (caption->isVisible() && !caption->text().isEmpty())
+                least = std::min(least, QFontInfo(caption->font()).pixelSize());
+        return least;
+    }
+
+    // What is wrong with the notice's place: empty when it covers no control
+    // shown, lies inside the window, wholly on the content area or the menu
+    // bar, shows its whole text and has at least the smallest caption's type.
+    static QStringList misplaced(Window1 *w, QWidget *box)
+    {
+        QStringList faults;
+        const QRect shown = onScreen(box);
+        for (const QString &control : coveredBy(w, shown))
+            faults << QStringLiteral("covers ") + control;
+        if (!onScreen(w).contains(shown))
+            faults << QStringLiteral("outside the window");
+        if (!onScreen(w->content()).contains(shown) && !onScreen(menuBar(w)).contains(shown))
+            faults << QStringLiteral("neither on the content area nor on the menu bar");
+        const auto *label = box->findChild<QLabel *>();
+        if (label->height() < label->heightForWidth(label->width()))
+            faults << QStringLiteral("text cut");
+        const int type = QFontInfo(label->font()).pixelSize();
+        if (type < smallestCaptionPixels(w))
+            faults << QStringLiteral("type %1 px under the captions' %2 px").arg(type).arg(smallestCaptionPixels(w));
+        return faults;
+    }
+
+    // The place of the notice once the window's controls are still: a
+    // rescale held back for the clock runs.
+    QStringList settledPlace(Window1 *w, QWidget *box)
+    {
+        if (Timer *heldBack = w->DideviZuvav1()->trailingTimer(); heldBack->isRunning()) {
+            m_clock.advanceTicks(20);
+            heldBack->fire();
+        }
+        return misplaced(w, box);
     }
 
 private slots:
@@ -103,25 +165,41 @@ private slots:
         told.clear();
     }
 
-    // The notice of the voice gone off lies at the lower right, below the
-    // board, and hides none of the controls that the window shows in the
-    // ready state or during a game, at every size of the window; it takes
-    // neither the focus nor the default button.
+    // The notice of the voice gone off covers none of the controls that the
+    // window shows in the ready state or during a game, in either mode, at
+    // every size of the window, in type no smaller than the captions'; it
+    // takes neither the focus nor the default button, and is told once.
+    // Taken away, it leaves the window as it was.
     void voiceNoticeHidesNoControl_data()
     {
         QTest::addColumn<QSize>("size");
-        for (const QSize size : {QSize(760, 540), QSize(1024, 768), QSize(1440, 900), QSize(1920, 1080),
-                                 QSize(2560, 1440), QSize(3840, 2160)})
-            QTest::addRow("%dx%d", size.width(), size.height()) << size;
+        QTest::addColumn<bool>("clickMode");
+        for (const bool clickMode : {false, true})
+            for (const QSize size : {QSize(760, 540), QSize(1024, 768), QSize(1440, 900), QSize(1920, 1080),
+                                     QSize(2560, 1440), QSize(3840, 2160)})
+                QTest::addRow("%dx%d, Click Mode %s", size.width(), size.height(), clickMode ? "on" : "off")
+                    << size << clickMode;
     }
 
     void voiceNoticeHidesNoControl()
     {
         QFETCH(QSize, size);
+        QFETCH(bool, clickMode);
         Caller c;
         Window1 *w = c.w;
         showActive(w);
+        if (clickMode) {
+            w->ClickMode()->setValue(true);
+            QVERIFY(w->ClickBanner()->isVisible());
+        }
+        // The window opens at its design size; the notice follows its
+        // controls as the window grows.
+        m_clock.advanceTicks(20);
+        w->resize(size);
+        const QSize content = w->content()->size();
+        const int barHeight = menuBar(w)->height();
         QWidget *focus = QApplication::focusWidget();
+        PushButton *defaultButton = w->defaultButton();
         const QString text = SystemSpeech::offNotice();
         MessageBoxes::setInstance(nullptr);
         MessageBoxes::instance().inform(text);
@@ -130,32 +208,72 @@ private slots:
         QVERIFY(box);
         QVERIFY(box->isVisible());
         QCOMPARE(QApplication::focusWidget(), focus);
-        QCOMPARE(w->defaultButton(), w->StartGame());
+        QCOMPARE(w->defaultButton(), defaultButton);
 
-        const auto verifyClear = [&](const char *state) {
-            const QRect area = onScreen(w->content());
-            const QRect shown = onScreen(box);
-            QVERIFY2(area.contains(shown), state);
-            QVERIFY2(shown.center().x() > area.center().x() && shown.top() > onScreen(w->Digit(74)).bottom(), state);
-            QCOMPARE(coveredBy(w, shown), QStringList());
-            // The whole text shows, wrapped as the box's width wants.
-            const auto *label = box->findChild<QLabel *>();
-            QVERIFY2(label->height() >= label->heightForWidth(label->width()), state);
-        };
-        // The window opens at its design size; the notice follows its
-        // controls as the window grows.
-        m_clock.advanceTicks(20);
-        w->resize(size);
-        if (Timer *heldBack = w->DideviZuvav1()->trailingTimer(); heldBack->isRunning())
-            heldBack->fire();
-        QTRY_VERIFY_WITH_TIMEOUT(coveredBy(w, onScreen(box)).isEmpty(), EventWaitLimitMs);
-        verifyClear("ready");
+        QStringList faults;
+        QTRY_VERIFY2_WITH_TIMEOUT((faults = settledPlace(w, box)).isEmpty(), qPrintable(faults.join(u", ")),
+                                  EventWaitLimitMs);
 
-        c.startGame();
-        QVERIFY(w->PauseContinue()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(coveredBy(w, onScreen(box)).isEmpty(), EventWaitLimitMs);
-        verifyClear("during a game");
-        QCOMPARE(w->defaultButton(), w->PauseContinue());
+        if (clickMode) {
+            c.answer({false, false});
+            c.click(52);
+            QCOMPARE(w->NoBalls()->text(), QStringLiteral("1"));
+        } else {
+            c.startGame();
+            QVERIFY(w->PauseContinue()->isVisible());
+            QCOMPARE(w->defaultButton(), w->PauseContinue());
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT((faults = settledPlace(w, box)).isEmpty(), qPrintable(faults.join(u", ")),
+                                  EventWaitLimitMs);
+        // The place holds: the room the box takes from the content area, and
+        // the controls moving to the area's new size, do not send it on.
+        const QRect place = onScreen(box);
+        for (int round = 0; round < 3; ++round) {
+            QTest::qWait(1);
+            QCOMPARE(settledPlace(w, box), QStringList());
+        }
+        QCOMPARE(onScreen(box), place);
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QCOMPARE(told.count(text), 1);
+
+        // Taken away: the menu bar and the content area as before it.
+        QPointer<QWidget> closing(box);
+        MessageBoxes::setInstance(nullptr);
+        MessageBoxes::instance().withdraw(text);
+        MessageBoxes::setInstance(&c.env.messages);
+        QVERIFY(!closing || !closing->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(menuBar(w)->height(), barHeight, EventWaitLimitMs);
+        QCOMPARE(w->content()->size(), content);
+    }
+
+    // Two notices at once: closing one leaves the other its room, and the
+    // menu bar gets its own height back once both are gone.
+    void twoNoticesShareTheMenuBar()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        showActive(w);
+        const int barHeight = menuBar(w)->height();
+        const QString other = QStringLiteral("Another notice that does not wait.");
+        MessageBoxes::setInstance(nullptr);
+        MessageBoxes::instance().inform(SystemSpeech::offNotice());
+        MessageBoxes::instance().inform(other);
+        MessageBoxes::setInstance(&c.env.messages);
+        QWidget *first = noticeBox(SystemSpeech::offNotice());
+        QWidget *second = noticeBox(other);
+        QVERIFY(first && second);
+        QStringList faults;
+        QTRY_VERIFY2_WITH_TIMEOUT((faults = settledPlace(w, first) + settledPlace(w, second)).isEmpty(),
+                                  qPrintable(faults.join(u", ")), EventWaitLimitMs);
+
+        QTest::mouseClick(first->findChild<QPushButton *>(), Qt::LeftButton);
+        QVERIFY(!first->isVisible());
+        QTRY_VERIFY2_WITH_TIMEOUT((faults = settledPlace(w, second)).isEmpty(), qPrintable(faults.join(u", ")),
+                                  EventWaitLimitMs);
+        MessageBoxes::setInstance(nullptr);
+        MessageBoxes::instance().withdraw(other);
+        MessageBoxes::setInstance(&c.env.messages);
+        QTRY_COMPARE_WITH_TIMEOUT(menuBar(w)->height(), barHeight, EventWaitLimitMs);
     }
 
     // A Zippy run is told once, as it ends, with its last call and its count:
