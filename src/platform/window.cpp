@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -96,10 +97,11 @@ int Window::contentHeight() const
     return m_content->height();
 }
 
+// The height the menu bar takes: its own, or more where a notice lies on it.
 static int menuHeight(const QMainWindow *w)
 {
     QMenuBar *bar = w->menuWidget() ? qobject_cast<QMenuBar *>(w->menuWidget()) : nullptr;
-    return bar ? bar->sizeHint().height() : 0;
+    return bar ? std::max(bar->sizeHint().height(), bar->minimumHeight()) : 0;
 }
 
 void Window::setContentSize(int width, int height)

@@ -276,6 +276,30 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(menuBar(w)->height(), barHeight, EventWaitLimitMs);
     }
 
+    // The window grows to the screen a moment after it opens, maybe with the
+    // notice already on the menu bar: it fills the screen then, and still
+    // once the notice is taken away and the bar is its own height again.
+    void windowGrownWithTheNoticeFillsTheScreen()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        showActive(w);
+        const QString text = SystemSpeech::offNotice();
+        MessageBoxes::setInstance(nullptr);
+        MessageBoxes::instance().inform(text);
+        MessageBoxes::setInstance(&c.env.messages);
+        QTRY_VERIFY_WITH_TIMEOUT(menuBar(w)->height() > menuBar(w)->sizeHint().height(), EventWaitLimitMs);
+        w->BloomTimer()->fire();
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QTRY_COMPARE_WITH_TIMEOUT(w->frameGeometry().size(), screen, EventWaitLimitMs);
+        MessageBoxes::setInstance(nullptr);
+        MessageBoxes::instance().withdraw(text);
+        MessageBoxes::setInstance(&c.env.messages);
+        QTRY_COMPARE_WITH_TIMEOUT(menuBar(w)->height(), menuBar(w)->sizeHint().height(), EventWaitLimitMs);
+        QCOMPARE(w->frameGeometry().size(), screen);
+        QCOMPARE(w->content()->height() + menuBar(w)->height(), w->height());
+    }
+
     // A Zippy run is told once, as it ends, with its last call and its count:
     // finished or stopped by its hot key. The board made ready again after it
     // is not told over it.
