@@ -140,10 +140,10 @@ private slots:
         QVERIFY(voice->close());
     }
 
-    // The sound server stalls as speech-dispatcher speaks, and the program
-    // lets its voice go (a text's deadline passed): once the server goes on,
-    // nothing of ours is said, though the dispatcher says the texts of a
-    // client that has gone; the next voice is heard.
+    // The sound server stalls as speech-dispatcher speaks, a call comes, and
+    // the program is done with its voice: once the server goes on, nothing of
+    // ours is said, though the dispatcher says the texts of a client that has
+    // gone; the next voice is heard.
     void nothingIsSaidAfterTheVoiceWent()
     {
         const std::unique_ptr<VoiceClient> voice(startVoice(QStringLiteral("speechd")));
