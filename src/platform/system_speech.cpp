@@ -59,6 +59,7 @@ public:
 
     bool isReady() const { return m_isReady; }
     qint64 openedInMs() const { return m_clock.elapsed(); }
+    const QElapsedTimer &clock() const { return m_clock; }
     Timer &timer() { return m_timer; }
 
     // The engine, ready, for the voice to use.
@@ -95,7 +96,6 @@ SystemSpeech::SystemSpeech(EngineList engines, EngineFactory makeEngine)
 {
     m_startTimer.setPeriod(StartDelayMs);
     m_startTimer.Action = [this](Timer *) { startTimerFired(); };
-    m_openTimer.setPeriod(OpenMs);
     m_openTimer.Action = [this](Timer *) { openTimerFired(); };
     m_textTimer.Action = [this](Timer *) { textTimerFired(); };
 }
@@ -142,15 +142,38 @@ void SystemSpeech::say(const QString &text, bool interrupt)
 void SystemSpeech::tryAgain()
 {
     if (m_phase == Phase::Off) {
-        qCInfo(lcSpeech) << "speech: trying again";
-        m_phase = Phase::Idle;
-        m_failures = 0;
-        m_reasons.clear();
-        m_engineIndex = 0;
+        rested();
         return;
     }
     if (m_engineIndex == 0 || m_trial || !m_enginesKnown)
         return; // on the preferred engine already, or on the way back to it
+    tryPreferredEngine();
+}
+
+// After a rest the engines are read again (a voice process put back is
+// found), and the voice comes back as after a move to the fallback: the
+// fallback opens at once, ready for the first call, and the preferred engine
+// opens beside it, to take over once it is ready. An engine that hangs as it
+// opens costs no call.
+void SystemSpeech::rested()
+{
+    qCInfo(lcSpeech) << "speech: trying again";
+    m_phase = Phase::Idle;
+    m_failures = 0;
+    m_reasons.clear();
+    readEngines();
+    if (m_engines.isEmpty()) {
+        switchOff();
+        return;
+    }
+    m_engineIndex = int(m_engines.size()) - 1;
+    if (m_engineIndex > 0)
+        tryPreferredEngine();
+    open();
+}
+
+void SystemSpeech::tryPreferredEngine()
+{
     const QString name = label(m_engines.value(0));
     qCInfo(lcSpeech).noquote() << "speech: trying" << name << "again";
     m_trial = std::make_unique<EngineTrial>(
@@ -167,23 +190,20 @@ void SystemSpeech::open()
 {
     if (m_phase != Phase::Idle)
         return; // off, or opened already
-    if (!m_enginesKnown) {
-        const Engines engines = m_engineList();
-        m_engines = engines.names;
-        m_whyNone = engines.whyNone;
-        m_enginesKnown = true;
-    }
+    if (!m_enginesKnown)
+        readEngines();
     if (m_engines.isEmpty()) {
         switchOff();
         return;
     }
-    if (m_trial && m_trial->isReady()) { // the preferred engine is open already
+    if (m_trial && (m_trial->isReady() || m_engineIndex == 0)) { // the preferred engine is open, or opening, already
         takeOverFromTrial();
         return;
     }
     m_engine = m_makeEngine(m_engines.at(m_engineIndex));
     listenTo(*m_engine);
     m_phase = Phase::Opening;
+    m_openTimer.setPeriod(OpenMs);
     m_openTimer.setMode(Timer::Single);
     m_openClock.start();
     m_engine->start();
@@ -208,8 +228,10 @@ void SystemSpeech::reported(const Report &report)
             textOver(true);
         break;
     case Report::Kind::Stopped:
-        if (textInHand)
+        if (textInHand && m_phase == Phase::Stopping)
             textOver(false);
+        else if (textInHand)
+            textEndedElsewhere();
         break;
     case Report::Kind::Failed:
         if (report.text == 0)
@@ -232,6 +254,8 @@ void SystemSpeech::enginesInstalled(const QStringList &installed)
         return;
     const QString opening = m_engines.value(m_engineIndex);
     qCInfo(lcSpeech).noquote() << "speech engines installed:" << installed.join(QLatin1Char(' '));
+    if (m_trial && !engines.contains(m_engines.value(0)))
+        m_trial.release()->deleteLater(); // the preferred engine is not here to be tried
     m_engines = engines;
     m_engineIndex = std::max(0, int(engines.indexOf(opening)));
     if (engines.isEmpty()) {
@@ -268,7 +292,23 @@ void SystemSpeech::textOver(bool saidInFull)
         m_reasons.clear();
         m_engineFailed = false;
         m_onTrial = false;
+        if (m_noticeShown) { // the voice is back
+            m_noticeShown = false;
+            MessageBoxes::instance().withdraw(offNotice());
+        }
     }
+    next();
+}
+
+// Another program ended the text in hand (a screen reader's cancel of all on
+// the same speech-dispatcher): it is over, not failed, and not said again.
+// The engine answered, so its time runs from the next text handed over.
+void SystemSpeech::textEndedElsewhere()
+{
+    qCInfo(lcSpeech).noquote() << "speech: another program stopped" << m_words;
+    m_textTimer.setMode(Timer::Off);
+    m_phase = Phase::Ready;
+    m_words.clear();
     next();
 }
 
@@ -304,10 +344,15 @@ void SystemSpeech::textTimerFired()
     engineGaveOut(QStringLiteral("%1 did not finish speaking in time").arg(engineLabel()));
 }
 
+// The preferred engine, ready, takes over between two texts, and at once
+// from an engine that is still opening.
 void SystemSpeech::trialReady()
 {
     logReady(label(m_engines.value(0)), m_trial->openedInMs());
-    next();
+    if (m_phase == Phase::Opening)
+        takeOverFromTrial();
+    else
+        next();
 }
 
 // The voice goes on with the engine in use; the preferred one is tried at
@@ -319,6 +364,14 @@ void SystemSpeech::trialFailed(const QString &why)
 }
 
 // --- Steps ------------------------------------------------------------------
+
+void SystemSpeech::readEngines()
+{
+    const Engines engines = m_engineList();
+    m_engines = engines.names;
+    m_whyNone = engines.whyNone;
+    m_enginesKnown = true;
+}
 
 // Hands the engine the next text, once it has none in hand. The preferred
 // engine, ready beside it, takes over first.
@@ -343,16 +396,28 @@ void SystemSpeech::next()
     m_engine->say(m_lastText, m_words);
 }
 
+// The preferred engine, tried beside the one in use, becomes the engine in
+// use. One still opening goes on opening as the voice's own, in the time it
+// had left.
 void SystemSpeech::takeOverFromTrial()
 {
+    const bool ready = m_trial->isReady();
+    const QElapsedTimer openClock = m_trial->clock();
     std::unique_ptr<SpeechEngine> engine = m_trial->take();
     m_trial.release()->deleteLater(); // it may be telling that it is ready right now
     releaseEngine();
     m_engine = std::move(engine);
     listenTo(*m_engine);
     m_engineIndex = 0;
-    m_phase = Phase::Ready;
     m_onTrial = true;
+    if (!ready) {
+        m_phase = Phase::Opening;
+        m_openClock = openClock;
+        m_openTimer.setPeriod(int(std::clamp<qint64>(OpenMs - openClock.elapsed(), 0, OpenMs)));
+        m_openTimer.setMode(Timer::Single);
+        return;
+    }
+    m_phase = Phase::Ready;
     next();
 }
 
@@ -446,8 +511,9 @@ void SystemSpeech::switchOff()
     if (reason.isEmpty())
         reason = m_whyNone.isEmpty() ? QStringLiteral("no speech engine is installed") : m_whyNone;
     qCWarning(lcSpeech).noquote() << "speech is off:" << reason;
-    if (!m_told) {
-        m_told = true;
+    // Told once an outage: until a text is said in full again.
+    if (!m_noticeShown) {
+        m_noticeShown = true;
         MessageBoxes::instance().inform(offNotice());
     }
 }

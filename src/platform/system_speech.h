@@ -30,17 +30,22 @@ class EngineTrial;
 // end: the text timer runs from the earliest text handed over since the last
 // progress, so that texts that interrupt one another never hold it off. An
 // engine that failed a text is kept only while it has texts to say, so that a
-// voice whose audio is gone holds no engine at rest. After a few failures in
-// a row the voice is off: the operator is told once, in one line, without
-// waiting for an answer, and the texts that follow are only logged, until
-// tryAgain() (the next game, or Sound switched on again).
+// voice whose audio is gone holds no engine at rest. A text that another
+// program ended (a screen reader's cancel on the same speech-dispatcher) is
+// over, not failed. After a few failures in a row the voice is off: the
+// operator is told once an outage, in one line, without waiting for an answer, and the
+// texts that follow are only logged, until tryAgain() (the next game, or
+// Sound switched on again). The notice is shown at each outage and taken
+// away when a text is next said in full.
 //
 // tryAgain() also brings the preferred engine back where the voice went to
-// another: it opens beside the one in use (EngineTrial), which speaks on
-// until the preferred one is ready and takes over between two texts. It then
-// has a short time to begin its first text, after which the other one opens
-// again at once, so that a preferred engine that answers but cannot play
-// costs no more than one text, and one that does not open costs none.
+// another or rested: it opens beside the one in use (EngineTrial), which
+// speaks on until the preferred one is ready and takes over between two
+// texts (at once from an engine still opening). It then has a short time to
+// begin its first text, after which the other one opens again at once, so
+// that a preferred engine that answers but cannot play costs no more than
+// one text, and one that does not open costs none. After a rest the engines
+// are read again, and the fallback opens at once beside the preferred one.
 class SystemSpeech : public Speech
 {
 public:
@@ -108,6 +113,7 @@ private:
     void opened();
     void textBegun();
     void textOver(bool saidInFull);
+    void textEndedElsewhere();
     void textFailed(const QString &reason);
     void engineFailed(const QString &reason);
     void openTimerFired();
@@ -116,6 +122,9 @@ private:
     void trialFailed(const QString &why);
 
     // Steps.
+    void rested();
+    void readEngines();
+    void tryPreferredEngine();
     void next();
     void takeOverFromTrial();
     void listenTo(SpeechEngine &engine);
@@ -143,7 +152,7 @@ private:
     bool m_onTrial = false;           // the preferred engine, back, has not yet said a text in full
     int m_failures = 0;               // in a row
     QMap<QString, QString> m_reasons; // the last failure of each engine in this row, by name
-    bool m_told = false;
+    bool m_noticeShown = false;       // the operator's notice that the voice is off
     std::unique_ptr<EngineTrial> m_trial;
     QElapsedTimer m_openClock;
     Timer m_startTimer;

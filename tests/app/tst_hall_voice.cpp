@@ -554,6 +554,42 @@ private slots:
         quit(caller);
     }
 
+    // The voice rested (speech-dispatcher hangs and there is no sound
+    // server), then the sound server is there for the next game: its first
+    // call is heard at once from flite, opened at Start Game beside the
+    // dispatcher tried again, long before that dispatcher is given up on.
+    void aHungDispatcherAfterARestCostsNoCall()
+    {
+        QProcessEnvironment env = m_hall.environment(QStringLiteral("rest"));
+        const QString server = m_hall.path(QStringLiteral("rest-server.sock"));
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + server);
+        const SilentDispatcher hanging(env.value(QStringLiteral("XDG_RUNTIME_DIR"))
+                                       + QStringLiteral("/speech-dispatcher/speechd.sock"));
+        QVERIFY(hanging.isListening());
+        Caller caller;
+        const auto cleanUp = qScopeGuard([&] { HallAudio::end(caller.process); });
+        QVERIFY2(launch(caller, env), "the main window did not come up");
+        QVERIFY2(whileRunning(caller, [&] { return caller.log().contains(QLatin1String("speech is off")); }),
+                 qPrintable(caller.output));
+
+        // The sound server, where the program looks for it from now on.
+        QVERIFY(QFile::link(m_hall.server().mid(int(qstrlen("unix:"))), server));
+        QVERIFY(eventually([&] { return quietFor(500); })); // what an earlier test's voice still said
+        const qsizetype game = caller.log().size();
+        QVERIFY(startGame(caller));
+        const qsizetype from = heardSamples();
+        QVERIFY(getNumber(caller));
+        const auto givenUp = [&] {
+            return caller.log().mid(game).contains(QLatin1String("speech-dispatcher did not start in time"));
+        };
+        QVERIFY2(whileRunning(caller, [&] { return loudSeconds(from) > CallHeard || givenUp(); }),
+                 qPrintable(caller.output));
+        QVERIFY2(!givenUp(), qPrintable(QStringLiteral("the call waited for the dispatcher:\n") + caller.output));
+        QVERIFY2(caller.log().mid(game).contains(QLatin1String("speech engine ready: flite")),
+                 qPrintable(caller.output));
+        quit(caller);
+    }
+
     // Neither engine can speak (no speech-dispatcher, no sound server): the
     // voice goes off once for the start and once more for the game, whose
     // Start Game tries it again; no voice process is left running; the

@@ -215,6 +215,40 @@ private slots:
         QVERIFY(closing.isNull());
     }
 
+    // A notice that does not wait is taken away by its text, over a window or
+    // on its own; another text's notice stays.
+    void withdrawTakesAwayTheNoticesOfItsText()
+    {
+        const QString off = QStringLiteral("The voice is off until the next game or Sound is switched on again.");
+        const QString other = QStringLiteral("Another notice");
+        const auto shownTexts = [] {
+            QStringList texts;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                for (QLabel *label : top->findChildren<QLabel *>())
+                    if (label->isVisible())
+                        texts << label->text();
+            return texts;
+        };
+        for (const bool overAWindow : {false, true}) {
+            QWidget window;
+            if (overAWindow) {
+                window.resize(760, 540);
+                window.show();
+            }
+            MessageBoxes::instance().inform(off);
+            MessageBoxes::instance().inform(other);
+            QCOMPARE(shownTexts().count(off), 1);
+            MessageBoxes::instance().withdraw(off);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(shownTexts().count(off), 0);
+            QCOMPARE(shownTexts().count(other), 1);
+            MessageBoxes::instance().withdraw(other);
+            MessageBoxes::instance().withdraw(other); // nothing left to take away
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(shownTexts().isEmpty());
+        }
+    }
+
     // What the reader makes of a file's bytes, what the writer stores of that,
     // and that reading it again gives the same lines.
     void textFileBytes_data()

@@ -60,14 +60,19 @@ public:
 struct Voice
 {
     explicit Voice(const SystemSpeech::Engines &engines = {{QStringLiteral("speechd"), QStringLiteral("flite")}, {}})
-        : speech([engines] { return engines; },
-                 [this](const QString &name) {
-                     auto engine = std::make_unique<FakeEngine>(name);
-                     if (onStart)
-                         engine->onStart = onStart;
-                     made << engine.get();
-                     return engine;
-                 })
+        : installed(engines)
+        , speech(
+              [this] {
+                  ++enginesRead;
+                  return installed;
+              },
+              [this](const QString &name) {
+                  auto engine = std::make_unique<FakeEngine>(name);
+                  if (onStart)
+                      engine->onStart = onStart;
+                  made << engine.get();
+                  return engine;
+              })
     {
         Timer::setDriver(&timers);
         MessageBoxes::setInstance(&boxes);
@@ -95,6 +100,8 @@ struct Voice
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return made.at(i).isNull();
     }
+    // The off notices shown and not taken away since.
+    int noticesShown() const { return int(notices().size() - boxes.withdrawn.count(SystemSpeech::offNotice())); }
     QStringList notices() const
     {
         QStringList texts;
@@ -110,6 +117,8 @@ struct Voice
     ManualTimers timers;
     QList<QPointer<FakeEngine>> made;
     std::function<void(FakeEngine &)> onStart;
+    SystemSpeech::Engines installed; // what the engine list answers
+    int enginesRead = 0;
     SystemSpeech speech;
     QtMessageHandler previousHandler = nullptr;
 };
@@ -440,9 +449,132 @@ private slots:
         QCOMPARE(v.speech.textTimer().period(), SystemSpeech::TrialTextMs);
     }
 
+    // Another program on the same speech-dispatcher (a screen reader's cancel
+    // of all) ends the text in hand: it is over, not failed and not said
+    // again; the engine is kept and the next text goes to it with its own
+    // time. With nothing in hand the text timer is off.
+    void aTextStoppedByAnotherProgramIsOverNotFailed_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("nothing waits") << "nothing waits";
+        QTest::newRow("a text waits") << "a text waits";
+        QTest::newRow("the preferred engine tried beside") << "beside a trial";
+        QTest::newRow("the preferred engine on trial") << "on trial";
+    }
+
+    void aTextStoppedByAnotherProgramIsOverNotFailed()
+    {
+        QFETCH(QString, when);
+        Voice v;
+        v.speak(QStringLiteral("Hello! Let's play Bingo!"));
+        FakeEngine *e = v.engine();
+        if (when == QLatin1String("beside a trial") || when == QLatin1String("on trial")) {
+            e->fail(QStringLiteral("no socket"));
+            e = v.last(); // flite
+            e->ready();
+            e->tell(Kind::Done);
+            v.speech.tryAgain();
+            if (when == QLatin1String("on trial")) {
+                v.last()->ready(); // takes over at once: flite has nothing in hand
+                e = v.last();
+                QCOMPARE(e->name, QStringLiteral("speechd"));
+            }
+        } else {
+            e->ready();
+            e->tell(Kind::Done);
+        }
+        const int engines = int(v.made.size());
+        const qsizetype setUp = logged.size();
+        v.speak(QStringLiteral("B-1. B1"), true);
+        if (when == QLatin1String("a text waits"))
+            v.speak(QStringLiteral("B-2. B2"));
+        e->tell(Kind::Begun);
+        e->tell(Kind::Stopped); // no stop was asked
+        QVERIFY(e->stops.isEmpty());
+        QCOMPARE(e->said.count(QStringLiteral("B-1. B1")), 1); // not said again
+        if (when == QLatin1String("a text waits")) {
+            QCOMPARE(e->said.last(), QStringLiteral("B-2. B2"));
+            QCOMPARE(v.speech.textTimer().period(), SystemSpeech::TextBaseMs + 7 * SystemSpeech::TextPerCharacterMs);
+            QVERIFY(v.speech.textTimer().isRunning());
+            e->tell(Kind::Done);
+        } else {
+            QCOMPARE(v.speech.phase(), SystemSpeech::Phase::Ready);
+            QVERIFY(!v.speech.textTimer().isRunning());
+        }
+        QCOMPARE(v.speech.trialTimer() != nullptr, when == QLatin1String("beside a trial"));
+        v.speak(QStringLiteral("B-3. B3"), true);
+        QCOMPARE(e->said.last(), QStringLiteral("B-3. B3"));
+        QCOMPARE(v.made.size(), engines);
+        QVERIFY(!v.released(int(v.made.indexOf(e))));
+        QVERIFY2(logged.mid(setUp).filter(QStringLiteral("could not")).isEmpty(), qPrintable(v.log()));
+    }
+
+    // After a rest the next game reads the engines again and comes back at
+    // once on the fallback, with the preferred engine opening beside it: one
+    // that hangs costs no call, one ready first takes over from the fallback
+    // still opening, and a voice process put back since is found.
+    void theNextGameAfterARestSpeaksAtOnce_data()
+    {
+        QTest::addColumn<QString>("preferred");
+        QTest::newRow("speech-dispatcher hangs") << "hangs";
+        QTest::newRow("speech-dispatcher ready first") << "ready first";
+        QTest::newRow("the voice process put back") << "put back";
+    }
+
+    void theNextGameAfterARestSpeaksAtOnce()
+    {
+        QFETCH(QString, preferred);
+        Voice v;
+        if (preferred == QLatin1String("put back"))
+            v.installed = {{}, QStringLiteral("the voice process (tarvell-voice) is not installed")};
+        v.speak(QStringLiteral("Hello! Let's play Bingo!"));
+        if (preferred == QLatin1String("put back")) {
+            QVERIFY(!v.engine());
+            v.speech.tryAgain(); // still missing
+            QVERIFY(v.made.isEmpty());
+            v.installed = {{QStringLiteral("speechd"), QStringLiteral("flite")}, {}};
+        } else {
+            v.engine()->fail(QStringLiteral("no socket"));
+            v.last()->fail(QStringLiteral("no audio"));
+            v.last()->fail(QStringLiteral("no socket"));
+        }
+        QVERIFY(v.speech.isOff());
+        QCOMPARE(v.notices().size(), 1);
+        const int read = v.enginesRead;
+        const int before = int(v.made.size());
+
+        v.speech.tryAgain(); // Start Game
+        QCOMPARE(v.enginesRead, read + 1);
+        QCOMPARE(v.made.size(), before + 2);
+        FakeEngine *speechd = v.made.at(before).data();
+        FakeEngine *flite = v.last();
+        QCOMPARE(speechd->name, QStringLiteral("speechd"));
+        QCOMPARE(flite->name, QStringLiteral("flite"));
+        FakeEngine *speaks = flite;
+        if (preferred == QLatin1String("ready first")) {
+            speechd->ready(); // flite has not opened yet
+            QVERIFY(v.released(before + 1));
+            speaks = speechd;
+        } else {
+            flite->ready();
+        }
+        v.speak(QStringLiteral("B-1. B1"), true);
+        QCOMPARE(speaks->said, QStringList{"B-1. B1"});
+        if (preferred == QLatin1String("hangs")) {
+            v.speech.trialTimer()->fire();
+            QVERIFY(v.released(before));
+        }
+        speaks->tell(Kind::Begun);
+        speaks->tell(Kind::Done);
+        QVERIFY(!v.speech.isOff());
+        QCOMPARE(v.noticesShown(), 0);
+        QCOMPARE(v.notices().size(), 1);
+    }
+
     // After a few failures in a row the voice is off: the operator is told
-    // once, no engine is kept, and the texts that follow cost nothing until
-    // the voice is asked to try again. A text said in full ends the row.
+    // once an outage, no engine is kept, and the texts that follow cost
+    // nothing until the voice is asked to try again. A text said in full
+    // ends the row and takes the notice away.
     void theVoiceGoesOffAndTriesAgain()
     {
         Voice v;
@@ -478,22 +610,35 @@ private slots:
         QVERIFY(!v.speech.startTimer().isRunning()); // no engine is opened
         QCOMPARE(v.made.size(), 5);
 
+        // The next game: flite at once for the first call, speech-dispatcher
+        // beside it.
         v.speech.tryAgain();
-        v.speak(QStringLiteral("O-75. O7,5"), true);
-        FakeEngine *again = v.engine();
-        QCOMPARE(again->name, QStringLiteral("speechd"));
+        QCOMPARE(v.made.size(), 7);
+        FakeEngine *tried = v.made.at(5).data();
+        FakeEngine *again = v.last();
+        QCOMPARE(tried->name, QStringLiteral("speechd"));
+        QCOMPARE(again->name, QStringLiteral("flite"));
         again->ready();
+        v.speak(QStringLiteral("O-75. O7,5"), true);
         QCOMPARE(again->said, QStringList{"O-75. O7,5"});
-        for (int i = 0; i < SystemSpeech::FailuresBeforeOff; ++i) {
-            v.last()->ready();
-            v.last()->fail(QStringLiteral("broken"));
-            if (!v.speech.isOff()) {
-                v.speak(QStringLiteral("I-16. I1,6"), true);
-                v.engine();
-            }
+        QCOMPARE(v.noticesShown(), 1); // until a text is said in full
+        again->tell(Kind::Begun);
+        again->tell(Kind::Done);
+        QCOMPARE(v.noticesShown(), 0);
+
+        // A second outage is told again.
+        tried->fail(QStringLiteral("no socket")); // not tried again in this game: no failure
+        v.speak(QStringLiteral("I-16. I1,6"), true);
+        again->tell(Kind::Failed, QStringLiteral("No audio device available."));
+        for (int i = 1; i < SystemSpeech::FailuresBeforeOff; ++i) {
+            v.speak(QStringLiteral("I-16. I1,6"), true);
+            FakeEngine *e = v.engine();
+            e->ready();
+            e->tell(Kind::Failed, QStringLiteral("No audio device available."));
         }
         QVERIFY(v.speech.isOff());
-        QCOMPARE(v.notices().size(), 1); // told once
+        QCOMPARE(v.notices().size(), 2);
+        QCOMPARE(v.noticesShown(), 1);
     }
 };
 
