@@ -100,10 +100,10 @@ class HallSharedTest : public QObject
         return QTest::qWaitFor([this] { return m_hall.quietFor(400); }, EventWaitLimitMs);
     }
 
-    // The program's side of a voice, in the hall's folders.
-    std::unique_ptr<VoiceProcess> startProgramsVoice(QList<SpeechEngine::Report> &reports)
+    // The program's side of a voice, in the folders of `env`.
+    static std::unique_ptr<VoiceProcess> startProgramsVoice(const QProcessEnvironment &env,
+                                                            QList<SpeechEngine::Report> &reports)
     {
-        const QProcessEnvironment env = environment();
         for (const char *name : {"XDG_RUNTIME_DIR", "HOME", "XDG_CONFIG_HOME", "PULSE_SERVER", "PULSE_SINK"})
             qputenv(name, env.value(QLatin1String(name)).toLocal8Bit());
         qunsetenv("SPEECHD_ADDRESS");
@@ -138,11 +138,12 @@ class HallSharedTest : public QObject
     }
 
     // Says the calls as the caller does, each interrupting the one before,
-    // every `apart` samples; `before` runs just before each call is made.
+    // 4 s apart by the hall's clock; `before` runs just before each call.
     // Each call must begin within a second of its moment and be heard whole.
     void callTheGame(VoiceClient &voice, const std::function<void(int call)> &before = {})
     {
-        constexpr qsizetype Apart = 4 * HallAudio::Rate;
+        constexpr qsizetype Apart = qsizetype(4) * HallAudio::Rate;
+        QList<qsizetype> moments;
         for (int id = 1; id <= m_calls.size(); ++id) {
             if (id > 1) {
                 const qsizetype moment = voice.at(Kind::Begun, id - 1).mark + Apart;
@@ -153,6 +154,7 @@ class HallSharedTest : public QObject
             if (QTest::currentTestFailed())
                 return;
             const qsizetype moment = m_hall.heardSamples();
+            moments << moment;
             if (id > 1)
                 voice.stop(id - 1);
             voice.say(id, m_calls.at(id - 1));
@@ -166,6 +168,8 @@ class HallSharedTest : public QObject
             QVERIFY2(voice.has(Kind::Done, id), qPrintable(voice.lines()));
             const double alone = m_alone.value(m_calls.at(id - 1));
             const double got = heard(voice, id);
+            qInfo("call %d began %.2f s after its moment; heard %.2f s of %.2f s", id,
+                  double(voice.at(Kind::Begun, id).mark - moments.at(id - 1)) / HallAudio::Rate, got, alone);
             QVERIFY2(got >= alone - 0.2,
                      qPrintable(QStringLiteral("call %1: heard %2 s of %3 s").arg(id).arg(got).arg(alone)));
         }
@@ -237,13 +241,29 @@ private slots:
             return std::any_of(reports.begin(), reports.end(),
                                [&](const Report &report) { return report.kind == kind && report.text == text; });
         };
-        std::unique_ptr<VoiceProcess> voice = startProgramsVoice(reports);
+        // A dispatcher of its own, that no other client has left texts with.
+        const QProcessEnvironment env = m_hall.environment(QStringLiteral("let-go"));
+        QProcess dispatcher;
+        QVERIFY(HallAudio::startSpeechDispatcher(dispatcher, env));
+        const auto endDispatcher = qScopeGuard([&dispatcher] { HallAudio::end(dispatcher); });
+        std::unique_ptr<VoiceProcess> voice = startProgramsVoice(env, reports);
         QVERIFY(QTest::qWaitFor([&] { return has(Report::Kind::Ready); }, EventWaitLimitMs));
         QVERIFY(heardOut());
         voice->say(1, m_reading);
         QVERIFY(QTest::qWaitFor([&] { return has(Report::Kind::Begun, 1); }, EventWaitLimitMs));
         m_hall.pause();
         const auto resume = qScopeGuard([this] { m_hall.resume(); });
+        // Its process, which belongs to the application.
+        const QList<QProcess *> all = QCoreApplication::instance()->findChildren<QProcess *>();
+        const auto running = std::find_if(all.begin(), all.end(), [](const QProcess *candidate) {
+            return candidate->state() != QProcess::NotRunning;
+        });
+        QProcess *process = running == all.end() ? nullptr : *running;
+        QVERIFY(process);
+        QObject::connect(process, &QProcess::finished, process, [](int code, QProcess::ExitStatus status) {
+            qInfo("the voice process %s",
+                  status == QProcess::NormalExit && code == 0 ? "ended by itself" : "was killed");
+        });
         voice.reset();
         // It had a second to end by itself: it is gone.
         QVERIFY(QTest::qWaitFor(
@@ -256,11 +276,12 @@ private slots:
 
         m_hall.resume();
         const qsizetype from = m_hall.heardSamples();
-        QVERIFY(QTest::qWaitFor([&] { return m_hall.heardSamples() >= from + 4 * HallAudio::Rate; }, EventWaitLimitMs));
+        QVERIFY(QTest::qWaitFor([&] { return m_hall.heardSamples() >= from + qsizetype(4) * HallAudio::Rate; },
+                                EventWaitLimitMs));
         QCOMPARE(m_hall.loudSeconds(from), 0.0);
 
         reports.clear();
-        voice = startProgramsVoice(reports);
+        voice = startProgramsVoice(env, reports);
         QVERIFY(QTest::qWaitFor([&] { return has(Report::Kind::Ready); }, EventWaitLimitMs));
         const qsizetype nextFrom = m_hall.heardSamples();
         voice->say(1, m_calls.first());

@@ -160,7 +160,8 @@ private slots:
 
         m_hall.resume();
         const qsizetype from = m_hall.heardSamples();
-        QVERIFY(QTest::qWaitFor([&] { return m_hall.heardSamples() >= from + 4 * HallAudio::Rate; }, EventWaitLimitMs));
+        QVERIFY(QTest::qWaitFor([&] { return m_hall.heardSamples() >= from + qsizetype(4) * HallAudio::Rate; },
+                                EventWaitLimitMs));
         QCOMPARE(m_hall.loudSeconds(from), 0.0);
 
         const std::unique_ptr<VoiceClient> next(startVoice(QStringLiteral("speechd")));

@@ -63,7 +63,7 @@ private slots:
         QFETCH(qsizetype, piece);
         // A request as the program would write it, but of 5 MiB (a text that
         // no engine is given), then two requests to be answered.
-        constexpr qsizetype Long = 5 * 1024 * 1024;
+        constexpr qsizetype Long = qsizetype(5) * 1024 * 1024;
         const QByteArray tooLong = "say 1 " + QByteArray(Long, 'a') + '\n';
         const QByteArray next = VoiceProtocol::requestLine({VoiceProtocol::Request::Kind::Say, 2, "B, 12."})
                                 + VoiceProtocol::requestLine({VoiceProtocol::Request::Kind::Stop, 3, {}});
