@@ -1,5 +1,6 @@
 #include "platform/voice_process.h"
 
+#include "platform/speech.h"
 #include "voice/voice_protocol.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QTimer>
 
 namespace {
 using Request = VoiceProtocol::Request;
@@ -63,12 +65,27 @@ VoiceProcess::~VoiceProcess()
     }
     // Gone once the system has ended it; until then its owner is the application.
     QObject::connect(m_process, &QProcess::finished, m_process, &QObject::deleteLater);
-    m_process->kill();
+    if (m_failed) { // killed already
+        m_process->kill();
+        return;
+    }
+    // Told to end, it lets go of whatever its engine holds, which a speech
+    // service would otherwise say later, and ends; one that has not ended a
+    // little later (it hangs) is killed. Nothing waits for it here.
+    m_process->closeWriteChannel();
+    QTimer::singleShot(EndWaitMs, m_process, [process = m_process] { process->kill(); });
 }
 
 void VoiceProcess::start()
 {
     endAllAtQuit();
+    if (m_program.isEmpty()) {
+        // It was there when the voice began, and has been taken away since.
+        QMetaObject::invokeMethod(
+            this, [this] { fail(QStringLiteral("the voice process is gone: tarvell-voice is no longer installed")); },
+            Qt::QueuedConnection);
+        return;
+    }
     running().removeAll(nullptr);
     running() << m_process;
     m_process->start(m_program, {m_engine});
@@ -109,6 +126,7 @@ void VoiceProcess::readReports()
         const QByteArrayView line = QByteArrayView(m_buffer).sliced(start, end - start);
         const std::optional<VoiceProtocol::Report> message = VoiceProtocol::parseReport(line);
         if (!message) {
+            qCWarning(lcSpeech).noquote() << "the voice process said:" << VoiceProtocol::shown(line);
             fail(QStringLiteral("the voice process said what it should not"));
             return;
         }
@@ -140,8 +158,10 @@ void VoiceProcess::readReports()
     if (m_failed)
         return;
     m_buffer.remove(0, start);
-    if (m_buffer.size() > VoiceProtocol::MaxLine)
+    if (m_buffer.size() > VoiceProtocol::MaxLine) {
+        qCWarning(lcSpeech).noquote() << "the voice process said:" << VoiceProtocol::shown(m_buffer);
         fail(QStringLiteral("the voice process said what it should not"));
+    }
 }
 
 void VoiceProcess::fail(const QString &why)

@@ -14,14 +14,18 @@ class QProcess;
 // engine reports its own failure once, kills the process and takes nothing
 // more.
 //
-// Deleting the engine kills its process (SIGKILL) without waiting. When the
-// program quits, every voice process still running is told at once to stop
-// and end, and those still running a second later are killed together.
+// Deleting the engine tells its process to end, which first lets go of what
+// its engine holds (a speech service would say it later), and kills it
+// (SIGKILL) if it has not ended EndWaitMs later; nothing waits for it. When
+// the program quits, every voice process still running is told at once to
+// stop and end, and those still running a second later are killed together.
 class VoiceProcess : public SpeechEngine
 {
 public:
     // The longest the program waits for its voice processes when it quits.
     static constexpr int QuitWaitMs = 1000;
+    // The longest a voice process let go of is given to end by itself.
+    static constexpr int EndWaitMs = 1000;
 
     VoiceProcess(const QString &program, const QString &engine);
     ~VoiceProcess() override;

@@ -3,12 +3,15 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <dlfcn.h>
 #include <flite/flite.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
+#include <sys/wait.h>
 #include <type_traits>
+#include <unistd.h>
 
 extern "C" cst_voice *register_cmu_us_kal16(const char *voxdir);
 
@@ -91,6 +94,22 @@ QString soundServerError(int error)
     return QString::fromLocal8Bit(lib().strError(error));
 }
 } // namespace
+
+bool FliteEngine::installed()
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return true; // not known: tried when it opens
+    if (child == 0) {
+        QString why;
+        ::_exit(loadLibraries(&why) ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            return true;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 FliteEngine::~FliteEngine()
 {

@@ -26,6 +26,11 @@ public:
     FliteEngine() = default;
     ~FliteEngine() override;
 
+    // Whether flite's libraries (and the sound server's client) load here,
+    // tried in a child process so that this one maps none of them. Only
+    // before any thread has started.
+    static bool installed();
+
     bool open(QString *reason) override;
     void say(int id, const QString &text) override;
     void stop() override;

@@ -49,6 +49,7 @@ SpeechdEngine::~SpeechdEngine()
         if (eventTarget == this)
             eventTarget = nullptr;
     }
+    end();
     if (m_watch.joinable()) {
         const eventfd_t one = 1;
         eventfd_write(m_wake, one);
@@ -58,10 +59,21 @@ SpeechdEngine::~SpeechdEngine()
         ::close(m_socket);
     if (m_wake >= 0)
         ::close(m_wake);
+}
+
+void SpeechdEngine::end()
+{
     // A dead connection is left as it is: the library has already closed its
-    // socket, and closing the connection would close that number again.
-    if (m_connection && !m_lost && !m_closed && !connectionClosed())
-        spd_close(m_connection);
+    // socket, and closing the connection would close that number again. Its
+    // watched copy tells whether it is dead, so it is asked first.
+    if (!m_connection || m_lost || connectionClosed())
+        return;
+    m_lost = true; // never used again, and its end told to nobody
+    if (m_message >= 0)
+        spd_cancel(m_connection); // the library waits for the dispatcher's answer
+    spd_close(m_connection);
+    m_connection = nullptr;
+    m_message = -1;
 }
 
 bool SpeechdEngine::open(QString *reason)
@@ -191,7 +203,9 @@ void SpeechdEngine::say(int id, const QString &text)
         });
         return;
     }
-    const int message = spd_say(m_connection, SPD_TEXT, bytes.constData());
+    // Important: another client's speech (a screen reader's) never cuts it,
+    // nor keeps it waiting; its own cancel still stops it.
+    const int message = spd_say(m_connection, SPD_IMPORTANT, bytes.constData());
     if (message < 0) {
         if (connectionClosed()) {
             loseConnectionLater();

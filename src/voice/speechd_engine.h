@@ -31,6 +31,10 @@ public:
     bool open(QString *reason) override;
     void say(int id, const QString &text) override;
     void stop() override;
+    // The dispatcher says the texts of a client that has gone to their end,
+    // even those it holds while the sound server stalls: whatever it holds of
+    // ours is cancelled, and the connection closed.
+    void end() override;
 
 private:
     static void libraryEvent(std::size_t message, std::size_t client, SPDNotificationType type);

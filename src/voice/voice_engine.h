@@ -42,6 +42,9 @@ public:
     // Lets the text in hand go; it is then told stopped (or done or failed,
     // if it ended first). Nothing happens without a text in hand.
     virtual void stop() = 0;
+    // The program is done with the engine: whatever it still holds is let go
+    // for good, without waiting for it to end, and nothing more is told.
+    virtual void end() { stop(); }
 
 protected:
     Listener *listener() const { return m_listener; }

@@ -79,8 +79,8 @@ void VoiceHost::say(Text text)
 
 void VoiceHost::silence()
 {
-    if (m_phase == Phase::Speaking)
-        m_engine->stop();
+    if (m_phase == Phase::Idle || m_phase == Phase::Speaking || m_phase == Phase::Stopping)
+        m_engine->end();
 }
 
 void VoiceHost::stop(int id)

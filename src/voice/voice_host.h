@@ -34,8 +34,9 @@ public:
     // Tells the engines installed, then opens the engine: ready, or error 0.
     void open(const QStringList &installed);
     void handle(const VoiceProtocol::Request &request);
-    // The program is done with its voice: the text in hand is stopped, with
-    // nothing waited for, so that a speech service does not say it on.
+    // The program is done with its voice: the engine lets go of whatever it
+    // holds, with nothing waited for, so that a speech service does not say
+    // it on (or later).
     void silence();
 
 private:

@@ -6,8 +6,9 @@
 // starts again.
 //
 // When the program closes its end of the input (or ends), this process ends
-// at once, once it has handled what came before and stopped the text in hand
-// (a speech service would say it on), without waiting for the engine.
+// at once, once it has handled what came before and let go of whatever the
+// engine holds (a speech service would say it on, or later), without waiting
+// for the engine to finish.
 
 #include "voice/flite_engine.h"
 #include "voice/speechd_engine.h"
@@ -15,16 +16,21 @@
 #include "voice/voice_protocol.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
+Q_LOGGING_CATEGORY(lcVoice, "tarvell.speech")
+
 // The reports' own descriptor: the standard output itself is pointed at the
 // standard error, so that nothing a library prints can pass for a report.
 int reports = STDOUT_FILENO;
@@ -51,12 +57,14 @@ void writeAll(const QByteArray &bytes)
     }
 }
 
-// Reads the requests as they come, a line each.
+// Reads the requests as they come, a line each. A line longer than any
+// request is skipped to its end, however it arrives, and never kept whole.
 class RequestReader
 {
 public:
-    explicit RequestReader(VoiceHost &host)
+    RequestReader(VoiceHost &host, std::function<void()> ended)
         : m_host(host)
+        , m_ended(std::move(ended))
         , m_notifier(STDIN_FILENO, QSocketNotifier::Read)
     {
         ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
@@ -67,47 +75,61 @@ private:
     void read()
     {
         char chunk[4096];
-        bool ended = false;
         for (;;) {
             const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;
+            if (n <= 0)
                 break;
-            if (n <= 0) {
-                ended = true;
-                break;
+            take(QByteArrayView(chunk, n));
+        }
+        // What came before has been handled; an unfinished line is no request.
+        m_ended();
+    }
+
+    void take(QByteArrayView bytes)
+    {
+        while (!bytes.isEmpty()) {
+            const qsizetype end = bytes.indexOf('\n');
+            const QByteArrayView piece = end < 0 ? bytes : bytes.first(end);
+            if (!m_skipping) {
+                if (m_line.size() + piece.size() > VoiceProtocol::MaxLine) {
+                    QByteArray begins = m_line.left(80);
+                    begins.append(piece.first(std::min<qsizetype>(piece.size(), 80 - begins.size())));
+                    qCWarning(lcVoice).noquote()
+                        << "tarvell-voice: a line of more than" << VoiceProtocol::MaxLine
+                        << "bytes is not a request, skipped:" << VoiceProtocol::shown(begins) + QStringLiteral("...");
+                    m_skipping = true;
+                    m_line = QByteArray();
+                } else {
+                    m_line += piece;
+                }
             }
-            m_buffer.append(chunk, n);
-        }
-        qsizetype start = 0;
-        for (qsizetype end; (end = m_buffer.indexOf('\n', start)) >= 0; start = end + 1) {
-            const QByteArrayView line = QByteArrayView(m_buffer).sliced(start, end - start);
-            if (m_skipping) { // the rest of a line too long to be a request
-                m_skipping = false;
-                continue;
-            }
-            if (const std::optional<VoiceProtocol::Request> request = VoiceProtocol::parseRequest(line))
-                m_host.handle(*request);
-            else
-                qWarning("tarvell-voice: not a request: %s",
-                         line.first(std::min<qsizetype>(line.size(), 80)).toByteArray().constData());
-        }
-        if (ended) {
-            m_host.silence();
-            _exit(0); // the program is done with its voice: gone at once, the text in hand stopped
-        }
-        m_buffer.remove(0, start);
-        if (m_buffer.size() > VoiceProtocol::MaxLine) {
-            m_buffer.clear();
-            m_skipping = true;
+            if (end < 0)
+                return;
+            if (!m_skipping)
+                handle(m_line);
+            m_skipping = false;
+            m_line.clear();
+            bytes = bytes.sliced(end + 1);
         }
     }
 
+    void handle(QByteArrayView line)
+    {
+        if (const std::optional<VoiceProtocol::Request> request = VoiceProtocol::parseRequest(line))
+            m_host.handle(*request);
+        else
+            qCWarning(lcVoice).noquote() << "tarvell-voice: not a request:" << VoiceProtocol::shown(line);
+    }
+
     VoiceHost &m_host;
+    std::function<void()> m_ended;
     QSocketNotifier m_notifier;
-    QByteArray m_buffer;
-    bool m_skipping = false;
+    QByteArray m_line;       // the line so far
+    bool m_skipping = false; // the rest of a line too long to be a request
 };
 } // namespace
 
@@ -139,15 +161,20 @@ int main(int argc, char *argv[])
     else
         missing = QStringLiteral("no engine named \"%1\"").arg(name);
 
+    // Asked before any engine has started a thread.
     QStringList installed;
     if (SpeechdEngine::installed())
         installed << QStringLiteral("speechd");
-    installed << QStringLiteral("flite"); // built in
+    if (FliteEngine::installed())
+        installed << QStringLiteral("flite");
 
     VoiceHost host(
         engine.get(), [](const VoiceProtocol::Report &report) { writeAll(VoiceProtocol::reportLine(report)); },
         missing);
-    RequestReader reader(host);
+    RequestReader reader(host, [&host] {
+        host.silence();
+        _exit(0); // the program is done with its voice: gone at once, nothing left with the engine
+    });
     host.open(installed);
     return app.exec();
 }

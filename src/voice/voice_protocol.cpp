@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -53,6 +54,22 @@ std::optional<int> textId(QByteArrayView digits)
     return int(value);
 }
 } // namespace
+
+QString VoiceProtocol::shown(QByteArrayView line)
+{
+    constexpr qsizetype Shown = 80;
+    QString text;
+    for (const char c : line.first(std::min(line.size(), Shown))) {
+        const auto byte = uchar(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '\\')
+            text += QLatin1Char(c);
+        else
+            text += QStringLiteral("\\x%1").arg(uint(byte), 2, 16, QLatin1Char('0'));
+    }
+    if (line.size() > Shown)
+        text += QStringLiteral("... (%1 bytes)").arg(line.size());
+    return text;
+}
 
 QByteArray VoiceProtocol::encode(const QString &text)
 {

@@ -56,6 +56,11 @@ public:
     static std::optional<Request> parseRequest(QByteArrayView line);
     static std::optional<Report> parseReport(QByteArrayView line);
 
+    // A line that is not a message, as a log shows it: its first bytes, each
+    // byte that is not printable ASCII (and the backslash) written as \xHH,
+    // and its length when it is longer.
+    static QString shown(QByteArrayView line);
+
     static QByteArray encode(const QString &text);
     // Nothing when `encoded` is not what encode() writes (a stray byte, a
     // broken %XX, bytes that are not UTF-8).

@@ -13,7 +13,12 @@ tarvell_add_test(NAME tst_voice_texts SOURCES ${_dir}/tst_voice_texts.cpp ${_dir
 target_compile_definitions(tst_voice_texts PRIVATE TARVELL_VOICE_BINARY="$<TARGET_FILE:tarvell-voice>")
 add_dependencies(tst_voice_texts tarvell-voice)
 set_tests_properties(tst_voice_texts PROPERTIES TIMEOUT 400)
-# The two tests that play through audio servers of their own run one at a
+# The voice on a speech-dispatcher that another client speaks through too.
+tarvell_add_test(NAME tst_hall_shared SOURCES ${_dir}/tst_hall_shared.cpp ${_dir}/hall_audio.h)
+target_compile_definitions(tst_hall_shared PRIVATE TARVELL_VOICE_BINARY="$<TARGET_FILE:tarvell-voice>")
+add_dependencies(tst_hall_shared tarvell-voice)
+set_tests_properties(tst_hall_shared PROPERTIES TIMEOUT 400)
+# The tests that play through audio servers of their own run one at a
 # time: together they start five servers and a dozen voices at once, and a
 # loaded machine then makes the voice miss deadlines the tests hold it to.
-set_property(TEST tst_hall_voice tst_voice_texts APPEND PROPERTY RESOURCE_LOCK hall_audio)
+set_property(TEST tst_hall_voice tst_voice_texts tst_hall_shared APPEND PROPERTY RESOURCE_LOCK hall_audio)

@@ -6,10 +6,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
 
 // The voice process's protocol, and the program's side of the voice process:
 // its reports come through with the numbers of their texts, and whatever the
@@ -236,6 +241,85 @@ private slots:
             if (!body.isEmpty() && !body.startsWith("echo ready"))
                 QCOMPARE(installed, QStringList{QStringLiteral("flite")});
         }
+    }
+
+    // A voice process let go of is told to end (its input closed), so that it
+    // can let go of what its engine holds; one that does not end is killed a
+    // little later. The program never waits for it.
+    void aVoiceProcessLetGoOfIsToldToEnd()
+    {
+        const QString ended = m_dir.filePath(QStringLiteral("ended"));
+        const QString polite = script(QStringLiteral("letgo-polite"),
+                                      "echo ready; cat > /dev/null; echo yes > '" + ended.toUtf8() + "'\n");
+        const QString deafPid = m_dir.filePath(QStringLiteral("deaf.pid"));
+        const QString deaf = script(QStringLiteral("letgo-deaf"),
+                                    "echo $$ > '" + deafPid.toUtf8() + "'; echo ready; exec sleep 30 < /dev/null\n");
+        int ready = 0;
+        auto politeVoice = std::make_unique<VoiceProcess>(polite, QStringLiteral("speechd"));
+        auto deafVoice = std::make_unique<VoiceProcess>(deaf, QStringLiteral("speechd"));
+        for (VoiceProcess *voice : {politeVoice.get(), deafVoice.get()}) {
+            voice->Reported = [&](const Heard &report) { ready += report.kind == Heard::Kind::Ready; };
+            voice->start();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ready, 2, EventWaitLimitMs);
+        QFile pidFile(deafPid);
+        QVERIFY(pidFile.open(QIODevice::ReadOnly));
+        const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
+        QVERIFY(pid > 0);
+        QList<QPointer<QProcess>> processes;
+        for (QProcess *process : QCoreApplication::instance()->findChildren<QProcess *>())
+            processes << process;
+
+        politeVoice.reset();
+        deafVoice.reset();
+        QVERIFY(::kill(pid, 0) == 0); // not waited for
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ended), EventWaitLimitMs);
+        // Both gone, the deaf one killed, and their processes collected.
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(processes.begin(), processes.end(),
+                                             [](const QPointer<QProcess> &process) { return process.isNull(); }),
+                                 EventWaitLimitMs);
+        QVERIFY(::kill(pid, 0) != 0);
+    }
+
+    // The voice process taken away while the program runs: its engine fails
+    // once, as gone (not as a program that could not be named).
+    void aVoiceProcessTakenAwayIsGone()
+    {
+        QList<Heard> failures;
+        VoiceProcess voice(QString(), QStringLiteral("speechd"));
+        voice.Reported = [&](const Heard &report) { failures << report; };
+        voice.start();
+        QVERIFY(failures.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, EventWaitLimitMs);
+        QCOMPARE(failures.first().kind, Heard::Kind::Failed);
+        QCOMPARE(failures.first().text, 0);
+        QCOMPARE(failures.first().reason,
+                 QStringLiteral("the voice process is gone: tarvell-voice is no longer installed"));
+    }
+
+    // What the voice process says that is not a report is logged under the
+    // speech category, its bytes escaped.
+    void nonsenseIsLoggedEscaped()
+    {
+        const QString program =
+            script(QStringLiteral("garbles"), "echo ready; printf 'B\\033[2J\\377\\n'; exec sleep 30\n");
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &message) {
+                logged << QString::fromLatin1(context.category) + QStringLiteral(": ") + message;
+            });
+        bool failed = false;
+        {
+            VoiceProcess voice(program, QStringLiteral("flite"));
+            voice.Reported = [&](const Heard &report) { failed |= report.kind == Heard::Kind::Failed; };
+            voice.start();
+            failed = QTest::qWaitFor([&] { return failed; }, EventWaitLimitMs);
+        }
+        qInstallMessageHandler(before);
+        QVERIFY(failed);
+        QVERIFY2(logged.contains(QStringLiteral("tarvell.speech: the voice process said: B\\x1b[2J\\xff")),
+                 qPrintable(logged.join('\n')));
     }
 
     // At quit every voice process is told at once to end, and those that do

@@ -4,7 +4,7 @@
 tarvell_add_test(NAME tst_voice_host CORE SOURCES ${_dir}/tst_voice_host.cpp ${PROJECT_SOURCE_DIR}/src/voice/voice_host.cpp)
 target_link_libraries(tst_voice_host PRIVATE tarvell_voice)
 
-foreach(_test tst_voice_engines tst_voice_interrupts)
+foreach(_test tst_voice_engines tst_voice_interrupts tst_voice_requests)
   tarvell_add_test(NAME ${_test} CORE SOURCES ${_dir}/${_test}.cpp)
   target_link_libraries(${_test} PRIVATE tarvell_voice)
   target_compile_definitions(${_test} PRIVATE TARVELL_VOICE_BINARY="$<TARGET_FILE:tarvell-voice>")

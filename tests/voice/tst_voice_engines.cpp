@@ -18,7 +18,7 @@ class VoiceEnginesTest : public QObject
     using Kind = VoiceClient::Kind;
 
     HallAudio m_hall;
-    QTemporaryDir m_empty; // a PATH with nothing on it
+    QTemporaryDir m_empty; // a PATH with nothing on it (and a broken library)
 
 private slots:
     void initTestCase()
@@ -45,6 +45,10 @@ private slots:
         // The reason is the client library's own.
         QTest::newRow("speech-dispatcher will not start")
             << QStringLiteral("speechd") << QStringLiteral("no autospawn") << both << QString();
+        // Its libraries do not load: not listed, so that nobody falls back to it.
+        QTest::newRow("flite not installed")
+            << QStringLiteral("flite") << QStringLiteral("no flite") << QStringList{QStringLiteral("speechd")}
+            << QStringLiteral("flite is not installed");
         QTest::newRow("an engine unheard of")
             << QStringLiteral("espeak") << QString() << both << QStringLiteral("no engine named \"espeak\"");
     }
@@ -62,6 +66,12 @@ private slots:
             env.insert(QStringLiteral("PATH"), m_empty.path());
         if (setting == QLatin1String("no autospawn"))
             QVERIFY(HallAudio::forbidSpeechDispatcher(env));
+        if (setting == QLatin1String("no flite")) {
+            // A broken copy of its voice library is found first.
+            QFile broken(m_empty.filePath(QStringLiteral("libflite_cmu_us_kal16.so.1")));
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            env.insert(QStringLiteral("LD_LIBRARY_PATH"), m_empty.path());
+        }
 
         VoiceClient voice;
         QVERIFY(voice.start(engine, env));

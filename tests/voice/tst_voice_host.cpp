@@ -32,6 +32,7 @@ class VoiceHostTest : public QObject
             m_log << QStringLiteral("engine says %1: %2").arg(id).arg(text);
         }
         void stop() override { m_log << QStringLiteral("engine stops"); }
+        void end() override { m_log << QStringLiteral("engine ends"); }
 
     private:
         QStringList &m_log;
@@ -52,7 +53,8 @@ class VoiceHostTest : public QObject
             host.open({QStringLiteral("speechd"), QStringLiteral("flite")});
         }
 
-        // "say 1", "stop 1": a request (text n is "tn"); "=begun 1",
+        // "say 1", "stop 1": a request (text n is "tn"); "silence": the
+        // program done with its voice; "=begun 1",
         // "=done 1", "=stopped 1", "=failed 1", "=lost": an engine event
         // (reasons "broke", "gone").
         void run(const QStringList &steps)
@@ -64,6 +66,8 @@ class VoiceHostTest : public QObject
                     host.handle({VoiceProtocol::Request::Kind::Say, id, QStringLiteral("t%1").arg(id)});
                 else if (words[0] == QLatin1String("stop"))
                     host.handle({VoiceProtocol::Request::Kind::Stop, id, {}});
+                else if (words[0] == QLatin1String("silence"))
+                    host.silence();
                 else if (words[0] == QLatin1String("=begun"))
                     engine.events().begun(id);
                 else if (words[0] == QLatin1String("=done"))
@@ -133,6 +137,16 @@ private slots:
                            "stopped 1",         "stopped 2",    "error 3 gone"};
         QTest::newRow("engine lost with nothing in hand")
             << QStringList{"=lost", "say 3"} << QStringList{"error 0 gone", "error 3 gone"};
+        // The program done with its voice: whatever the engine holds is let
+        // go for good, in hand, being stopped, or ended already (a speech
+        // service may still hold it); a lost engine is left alone.
+        QTest::newRow("silenced as it speaks") << QStringList{"say 1", "=begun 1", "silence"}
+                                               << QStringList{"engine says 1: t1", "begun 1", "engine ends"};
+        QTest::newRow("silenced as it stops") << QStringList{"say 1", "stop 1", "say 2", "silence"}
+                                              << QStringList{"engine says 1: t1", "engine stops", "engine ends"};
+        QTest::newRow("silenced with nothing in hand")
+            << QStringList{"say 1", "=done 1", "silence"} << QStringList{"engine says 1: t1", "done 1", "engine ends"};
+        QTest::newRow("silenced once lost") << QStringList{"=lost", "silence"} << QStringList{"error 0 gone"};
     }
 
     void theRulesOverAnEngine()
@@ -164,7 +178,7 @@ private slots:
         QFETCH(bool, withEngine);
         QFETCH(QString, reason);
         Fixture fixture(openFailure, withEngine);
-        fixture.run({"say 1", "stop 1"});
+        fixture.run({"say 1", "stop 1", "silence"});
         if (withEngine)
             fixture.run({"=done 1", "=lost"}); // an engine that did not open has nothing to tell
         QCOMPARE(fixture.log,

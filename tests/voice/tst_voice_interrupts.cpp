@@ -4,11 +4,13 @@
 
 #include <QFile>
 #include <QHash>
+#include <QScopeGuard>
 #include <QTest>
 
 // The real voice process on the real engines, heard on the monitor of the
 // hall's null sink: a text that interrupts another is heard whole, however
-// soon it comes; flite takes quick stops and a sound server that goes away.
+// soon it comes; flite takes quick stops and a sound server that goes away;
+// a speech-dispatcher voice leaves nothing to be said once it has gone.
 class VoiceInterruptsTest : public QObject
 {
     Q_OBJECT
@@ -136,6 +138,40 @@ private slots:
         QVERIFY2(heard <= alone + 1.0, heardOf(heard, alone).constData());
         QVERIFY(voice->running());
         QVERIFY(voice->close());
+    }
+
+    // The sound server stalls as speech-dispatcher speaks, a call comes, and
+    // the program is done with its voice: once the server goes on, nothing of
+    // ours is said, though the dispatcher says the texts of a client that has
+    // gone; the next voice is heard.
+    void nothingIsSaidAfterTheVoiceWent()
+    {
+        const std::unique_ptr<VoiceClient> voice(startVoice(QStringLiteral("speechd")));
+        QVERIFY(voice);
+        QVERIFY(heardOut());
+        voice->say(1, m_long);
+        QVERIFY2(voice->waitFor(Kind::Begun, 1), why(*voice).constData());
+        m_hall.pause();
+        const auto resume = qScopeGuard([this] { m_hall.resume(); });
+        // The next call comes into the stall, as the program makes it.
+        voice->stop(1);
+        voice->say(2, m_short);
+        QVERIFY2(voice->close(), why(*voice).constData());
+
+        m_hall.resume();
+        const qsizetype from = m_hall.heardSamples();
+        QVERIFY(QTest::qWaitFor([&] { return m_hall.heardSamples() >= from + qsizetype(4) * HallAudio::Rate; },
+                                EventWaitLimitMs));
+        QCOMPARE(m_hall.loudSeconds(from), 0.0);
+
+        const std::unique_ptr<VoiceClient> next(startVoice(QStringLiteral("speechd")));
+        QVERIFY(next);
+        const qsizetype nextFrom = m_hall.heardSamples();
+        next->say(1, m_short);
+        QVERIFY2(next->waitFor(Kind::Done, 1), why(*next).constData());
+        QVERIFY(heardOut());
+        QVERIFY(m_hall.loudSeconds(nextFrom) > 0.5);
+        QVERIFY(next->close());
     }
 
     // Texts stopped as soon as they are said, one after another: every one
