@@ -237,6 +237,23 @@ class HallVoiceTest : public QObject
         });
     }
 
+    // A speech-dispatcher of the test's own, then the program on it, whose
+    // greeting is heard; what went wrong, or nothing.
+    QString greetedOnDispatcher(Caller &caller, QProcess &dispatcher, const QProcessEnvironment &env,
+                                const QByteArray &mode = "Manual", int rate = 50)
+    {
+        if (!HallAudio::startSpeechDispatcher(dispatcher, env))
+            return QStringLiteral("speech-dispatcher did not start");
+        if (!eventually([&] { return quietFor(500); })) // what an earlier test's voice still said
+            return QStringLiteral("the hall did not go quiet");
+        const qsizetype from = heardSamples();
+        if (!launch(caller, env, mode, rate))
+            return QStringLiteral("the main window did not come up");
+        if (!eventually([&] { return loudSeconds(from) > GreetingHeard && quietFor(600); }))
+            return QStringLiteral("the greeting was not heard:\n") + caller.log();
+        return {};
+    }
+
     // A speech-dispatcher's socket that takes connections and never answers,
     // as a dispatcher that hangs.
     class SilentDispatcher
@@ -453,15 +470,11 @@ private slots:
             HallAudio::end(caller.process);
             HallAudio::end(dispatcher);
         });
-        QVERIFY2(HallAudio::startSpeechDispatcher(dispatcher, env), "speech-dispatcher did not start");
-        QVERIFY(eventually([&] { return quietFor(500); })); // what an earlier test's voice still said
-        qsizetype from = heardSamples();
-        QVERIFY2(launch(caller, env, "Auto", 90), "the main window did not come up"); // a call every 6 s
-        QVERIFY2(eventually([&] { return loudSeconds(from) > GreetingHeard && quietFor(600); }),
-                 qPrintable(QStringLiteral("the greeting was not heard:\n") + caller.log()));
+        const QString greeting = greetedOnDispatcher(caller, dispatcher, env, "Auto", 90); // a call every 6 s
+        QVERIFY2(greeting.isEmpty(), qPrintable(greeting));
 
         QVERIFY2(m_hall.restart(), "the sound server did not start again");
-        from = heardSamples();
+        const qsizetype from = heardSamples();
         QElapsedTimer clock;
         clock.start();
         QVERIFY(startGame(caller));
@@ -552,6 +565,47 @@ private slots:
         for (const qint64 voice : std::as_const(voices))
             ::kill(pid_t(voice), SIGSTOP);
         quit(caller);
+    }
+
+    // Another client of the same speech-dispatcher stops all speech (a screen
+    // reader's cancel) while a call is said: that call is over, not failed,
+    // and the next call is heard, on speech-dispatcher still.
+    void anotherProgramsCancelCostsNothing()
+    {
+        const QProcessEnvironment env = m_hall.environment(QStringLiteral("cancel-all"));
+        QProcess dispatcher;
+        Caller caller;
+        const auto cleanUp = qScopeGuard([&] {
+            HallAudio::end(caller.process);
+            HallAudio::end(dispatcher);
+        });
+        const QString greeting = greetedOnDispatcher(caller, dispatcher, env);
+        QVERIFY2(greeting.isEmpty(), qPrintable(greeting));
+        QVERIFY(startGame(caller));
+        qsizetype from = heardSamples();
+        QVERIFY(getNumber(caller));
+        QVERIFY2(whileRunning(caller, [&] { return loudSeconds(from) > 0.05; }),
+                 qPrintable(QStringLiteral("the first call was not heard:\n") + caller.log()));
+        QProcess cancel;
+        cancel.setProcessEnvironment(env);
+        cancel.start(QStringLiteral("spd-say"), {QStringLiteral("-C")});
+        QVERIFY(cancel.waitForFinished(EventWaitLimitMs));
+        QVERIFY2(whileRunning(caller, [&] { return caller.log().contains(QLatin1String("another program stopped")); }),
+                 qPrintable(caller.output));
+        // Longer than the voice gives a call to end: a stopped call still
+        // timed would be given up on by then.
+        QTest::qWait(8000);
+
+        QVERIFY(eventually([&] { return quietFor(400); }));
+        from = heardSamples();
+        QVERIFY(getNumber(caller));
+        QVERIFY2(eventually([&] { return loudSeconds(from) > CallHeard && quietFor(400); }),
+                 qPrintable(QStringLiteral("the next call was not heard:\n") + caller.log()));
+        quit(caller);
+        QVERIFY2(!caller.output.contains(QLatin1String("could not"))
+                     && !caller.output.contains(QLatin1String("did not"))
+                     && !caller.output.contains(QLatin1String("speech engine ready: flite")),
+                 qPrintable(caller.output));
     }
 
     // The voice rested (speech-dispatcher hangs and there is no sound
