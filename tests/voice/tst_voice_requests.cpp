@@ -97,7 +97,11 @@ private slots:
         if (piece != 0) {
             const qint64 peak = peakKb(voice.process().processId());
             qInfo("resident at most %lld kB, %lld kB at rest", peak, atRest);
+#ifndef __SANITIZE_ADDRESS__
+            // (A sanitized voice holds freed memory back for a while, so its
+            // peak says nothing of what it keeps.)
             QVERIFY2(peak - atRest < Long / 1024 - 1024, qPrintable(QStringLiteral("%1 kB").arg(peak - atRest)));
+#endif
             QVERIFY(voice.close());
         }
         const QString log = QString::fromUtf8(voice.process().readAllStandardError());
