@@ -194,18 +194,7 @@ private:
     {
         if (!m_bar || m_bar->minimumHeight() == barLeast())
             return 0;
-        return std::max(0, m_bar->height() - std::max(m_bar->sizeHint().height(), barLeast()));
-    }
-
-    // A control's type in points as it was asked for, fraction kept (the
-    // font's match is whole pixels).
-    static double pointsOf(const QWidget *control)
-    {
-        const QFont &type = control->font();
-        if (type.pointSizeF() > 0)
-            return type.pointSizeF();
-        const int dpi = control->logicalDpiY() > 0 ? control->logicalDpiY() : 96;
-        return type.pixelSize() * 72.0 / dpi;
+        return std::max(0, m_bar->height() - barOwnHeight());
     }
 
     // The type of the smallest caption the window shows, in points: the
@@ -219,7 +208,9 @@ private:
         for (QWidget *control : controls())
             if (auto *caption = qobject_cast<QLabel *>(control);
                 caption && caption->isVisible() && !caption->text().isEmpty()) {
-                const double points = pointsOf(caption);
+                // As the control kit sized it, fraction kept (the font's match
+                // is whole pixels).
+                const double points = caption->font().pointSizeF();
                 if (points > 0 && (least == 0 || points < least))
                     least = points;
             }
@@ -278,12 +269,13 @@ private:
         if (auto *more = m_bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
             more && more->isVisible())
             right = more->x();
-        const int height = std::max(m_bar->sizeHint().height(), barLeast());
-        return {bar.left() + left + Margin, bar.top(), right - left - 2 * Margin, height};
+        return {bar.left() + left + Margin, bar.top(), right - left - 2 * Margin, barOwnHeight()};
     }
 
     // The menu bar's least height before any box asked for more.
     int barLeast() const { return m_bar ? m_bar->property(BarLeast).toInt() : 0; }
+    // The menu bar's height without any box.
+    int barOwnHeight() const { return std::max(m_bar->sizeHint().height(), barLeast()); }
 
     // The menu bar as tall as the tallest box of the window that lies on it
     // asks (0: this box asks nothing), and as it was where none does.

@@ -202,10 +202,9 @@ void SystemSpeech::open()
     }
     m_engine = m_makeEngine(m_engines.at(m_engineIndex));
     listenTo(*m_engine);
-    m_phase = Phase::Opening;
-    m_openTimer.setPeriod(OpenMs);
-    m_openTimer.setMode(Timer::Single);
-    m_openClock.start();
+    QElapsedTimer now;
+    now.start();
+    awaitOpening(now);
     m_engine->start();
 }
 
@@ -307,9 +306,7 @@ void SystemSpeech::textEndedElsewhere()
 {
     qCInfo(lcSpeech).noquote() << "speech: another program stopped" << m_words;
     m_textTimer.setMode(Timer::Off);
-    m_phase = Phase::Ready;
-    m_words.clear();
-    next();
+    textOver(false);
 }
 
 void SystemSpeech::textFailed(const QString &reason)
@@ -411,14 +408,20 @@ void SystemSpeech::takeOverFromTrial()
     m_engineIndex = 0;
     m_onTrial = true;
     if (!ready) {
-        m_phase = Phase::Opening;
-        m_openClock = openClock;
-        m_openTimer.setPeriod(int(std::clamp<qint64>(OpenMs - openClock.elapsed(), 0, OpenMs)));
-        m_openTimer.setMode(Timer::Single);
+        awaitOpening(openClock);
         return;
     }
     m_phase = Phase::Ready;
     next();
+}
+
+// The engine in use opens, since `since`, in what is left of its time.
+void SystemSpeech::awaitOpening(const QElapsedTimer &since)
+{
+    m_phase = Phase::Opening;
+    m_openClock = since;
+    m_openTimer.setPeriod(int(std::clamp<qint64>(OpenMs - since.elapsed(), 0, OpenMs)));
+    m_openTimer.setMode(Timer::Single);
 }
 
 // Hears the engine in use; one released has no say any more.

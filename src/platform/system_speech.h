@@ -33,10 +33,10 @@ class EngineTrial;
 // voice whose audio is gone holds no engine at rest. A text that another
 // program ended (a screen reader's cancel on the same speech-dispatcher) is
 // over, not failed. After a few failures in a row the voice is off: the
-// operator is told once an outage, in one line, without waiting for an answer, and the
-// texts that follow are only logged, until tryAgain() (the next game, or
-// Sound switched on again). The notice is shown at each outage and taken
-// away when a text is next said in full.
+// operator is told in one line, without waiting for an answer, and the texts
+// that follow are only logged, until tryAgain() (the next game, or Sound
+// switched on again). The notice is shown once an outage and taken away when
+// a text is next said in full.
 //
 // tryAgain() also brings the preferred engine back where the voice went to
 // another or rested: it opens beside the one in use (EngineTrial), which
@@ -127,6 +127,7 @@ private:
     void tryPreferredEngine();
     void next();
     void takeOverFromTrial();
+    void awaitOpening(const QElapsedTimer &since);
     void listenTo(SpeechEngine &engine);
     void armTextTimer(int ms);
     int textMs(const QString &text) const;

@@ -16,8 +16,6 @@
 extern "C" cst_voice *register_cmu_us_kal16(const char *voxdir);
 
 namespace {
-Q_LOGGING_CATEGORY(lcVoice, "tarvell.speech")
-
 // Flite and the sound server's client library are loaded when the flite
 // engine opens, not with the process: a voice process that speaks through
 // speech-dispatcher maps neither, nor the dozen audio libraries they bring,

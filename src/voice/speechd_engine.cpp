@@ -16,8 +16,6 @@
 #include <unistd.h>
 
 namespace {
-Q_LOGGING_CATEGORY(lcVoice, "tarvell.speech")
-
 // The engine the library's events go to: the library's callbacks carry no
 // context of their own.
 QMutex engineLock;

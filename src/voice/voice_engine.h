@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+
+// What the voice process logs, under the program's speech category.
+Q_DECLARE_LOGGING_CATEGORY(lcVoice)
 
 // One speech engine as the voice process drives it: it holds at most one text
 // at a time, and tells what becomes of it through its listener, always on the

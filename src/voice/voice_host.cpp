@@ -4,9 +4,9 @@
 
 #include <utility>
 
-namespace {
 Q_LOGGING_CATEGORY(lcVoice, "tarvell.speech")
 
+namespace {
 using Kind = VoiceProtocol::Report::Kind;
 } // namespace
 

@@ -29,8 +29,6 @@
 #include <unistd.h>
 
 namespace {
-Q_LOGGING_CATEGORY(lcVoice, "tarvell.speech")
-
 // The reports' own descriptor: the standard output itself is pointed at the
 // standard error, so that nothing a library prints can pass for a report.
 int reports = STDOUT_FILENO;
