@@ -34,16 +34,22 @@ QString plainReason(const QString &reason)
 class EngineTrial : public QObject
 {
 public:
+    // An engine that opens now, or one already opening since `since` (it has
+    // what is left of its time).
     EngineTrial(std::unique_ptr<SpeechEngine> engine, const QString &name, std::function<void()> ready,
-                std::function<void(const QString &why)> failed)
+                std::function<void(const QString &why)> failed, const QElapsedTimer *since = nullptr)
         : m_engine(std::move(engine))
         , m_name(name)
         , m_ready(std::move(ready))
         , m_failed(std::move(failed))
     {
-        m_clock.start();
-        m_timer.setPeriod(SystemSpeech::OpenMs);
+        if (since)
+            m_clock = *since;
+        else
+            m_clock.start();
+        m_timer.setPeriod(int(std::clamp<qint64>(SystemSpeech::OpenMs - m_clock.elapsed(), 0, SystemSpeech::OpenMs)));
         m_timer.Action = [this](Timer *) { fail(QStringLiteral("%1 did not start in time").arg(m_name)); };
+        m_engine->EnginesInstalled = nullptr;
         m_engine->Reported = [this](const Report &report) {
             if (report.kind == Report::Kind::Ready && !m_isReady && !m_over) {
                 m_timer.setMode(Timer::Off);
@@ -54,7 +60,8 @@ public:
             }
         };
         m_timer.setMode(Timer::Single);
-        m_engine->start();
+        if (!since)
+            m_engine->start();
     }
 
     bool isReady() const { return m_isReady; }
@@ -62,11 +69,19 @@ public:
     const QElapsedTimer &clock() const { return m_clock; }
     Timer &timer() { return m_timer; }
 
+    // Hears its engine no more, and tells nothing more.
+    void detach()
+    {
+        m_over = true;
+        m_timer.setMode(Timer::Off);
+        if (m_engine)
+            m_engine->Reported = nullptr;
+    }
+
     // The engine, ready, for the voice to use.
     std::unique_ptr<SpeechEngine> take()
     {
-        m_over = true;
-        m_engine->Reported = nullptr;
+        detach();
         return std::move(m_engine);
     }
 
@@ -98,6 +113,8 @@ SystemSpeech::SystemSpeech(EngineList engines, EngineFactory makeEngine)
     m_startTimer.Action = [this](Timer *) { startTimerFired(); };
     m_openTimer.Action = [this](Timer *) { openTimerFired(); };
     m_textTimer.Action = [this](Timer *) { textTimerFired(); };
+    m_standInTimer.setPeriod(StandInMs);
+    m_standInTimer.Action = [this](Timer *) { standInTimerFired(); };
 }
 
 SystemSpeech::~SystemSpeech()
@@ -205,6 +222,12 @@ void SystemSpeech::open()
     QElapsedTimer now;
     now.start();
     awaitOpening(now);
+    // The preferred engine, fresh, may hang as it opens: where it takes
+    // longer than it does when well, a fallback that has not failed in this
+    // row speaks meanwhile.
+    const QString fallback = m_engines.value(m_engines.size() - 1);
+    if (m_engineIndex == 0 && m_engines.size() > 1 && !m_reasons.contains(fallback))
+        m_standInTimer.setMode(Timer::Single);
     m_engine->start();
 }
 
@@ -253,8 +276,8 @@ void SystemSpeech::enginesInstalled(const QStringList &installed)
         return;
     const QString opening = m_engines.value(m_engineIndex);
     qCInfo(lcSpeech).noquote() << "speech engines installed:" << installed.join(QLatin1Char(' '));
-    if (m_trial && !engines.contains(m_engines.value(0)))
-        m_trial.release()->deleteLater(); // the preferred engine is not here to be tried
+    if (!engines.contains(m_engines.value(0)))
+        letGoOfTrial(); // the preferred engine is not here to be tried
     m_engines = engines;
     m_engineIndex = std::max(0, int(engines.indexOf(opening)));
     if (engines.isEmpty()) {
@@ -268,6 +291,7 @@ void SystemSpeech::enginesInstalled(const QStringList &installed)
 void SystemSpeech::opened()
 {
     m_openTimer.setMode(Timer::Off);
+    m_standInTimer.setMode(Timer::Off);
     logReady(engineLabel(), m_openClock.elapsed());
     m_phase = Phase::Ready;
     next();
@@ -341,10 +365,29 @@ void SystemSpeech::textTimerFired()
     engineGaveOut(QStringLiteral("%1 did not finish speaking in time").arg(engineLabel()));
 }
 
+// The preferred engine is still opening, longer than it takes when well: it
+// goes on opening beside the fallback, which opens now and speaks until the
+// preferred one is ready (or is given up on, which costs nothing).
+void SystemSpeech::standInTimerFired()
+{
+    const QString fallback = label(m_engines.value(m_engines.size() - 1));
+    qCInfo(lcSpeech).noquote() << "speech:" << engineLabel() << "is slow to start;" << fallback
+                               << "speaks until it is ready";
+    m_openTimer.setMode(Timer::Off);
+    m_trial = std::make_unique<EngineTrial>(
+        std::move(m_engine), engineLabel(), [this] { trialReady(); }, [this](const QString &why) { trialFailed(why); },
+        &m_openClock);
+    m_engineIndex = int(m_engines.size()) - 1;
+    m_phase = Phase::Idle;
+    open();
+}
+
 // The preferred engine, ready, takes over between two texts, and at once
 // from an engine that is still opening.
 void SystemSpeech::trialReady()
 {
+    if (!m_trial)
+        return; // let go of as it told
     logReady(label(m_engines.value(0)), m_trial->openedInMs());
     if (m_phase == Phase::Opening)
         takeOverFromTrial();
@@ -356,8 +399,10 @@ void SystemSpeech::trialReady()
 // the next game again.
 void SystemSpeech::trialFailed(const QString &why)
 {
+    if (!m_trial)
+        return; // let go of as it told
     qCWarning(lcSpeech).noquote() << why;
-    m_trial.release()->deleteLater(); // it is telling its failure right now
+    letGoOfTrial();
 }
 
 // --- Steps ------------------------------------------------------------------
@@ -401,7 +446,7 @@ void SystemSpeech::takeOverFromTrial()
     const bool ready = m_trial->isReady();
     const QElapsedTimer openClock = m_trial->clock();
     std::unique_ptr<SpeechEngine> engine = m_trial->take();
-    m_trial.release()->deleteLater(); // it may be telling that it is ready right now
+    letGoOfTrial();
     releaseEngine();
     m_engine = std::move(engine);
     listenTo(*m_engine);
@@ -483,9 +528,20 @@ void SystemSpeech::moveToNextEngine()
         open();
 }
 
+// The preferred engine tried beside the one in use is let go: it is heard no
+// more, then deleted once it has returned from whatever it is telling now.
+void SystemSpeech::letGoOfTrial()
+{
+    if (!m_trial)
+        return;
+    m_trial->detach();
+    m_trial.release()->deleteLater();
+}
+
 void SystemSpeech::releaseEngine()
 {
     m_openTimer.setMode(Timer::Off);
+    m_standInTimer.setMode(Timer::Off);
     m_textTimer.setMode(Timer::Off);
     m_engineFailed = false;
     m_words.clear();
@@ -502,7 +558,7 @@ void SystemSpeech::switchOff()
     m_onTrial = false;
     if (m_trial) {
         qCWarning(lcSpeech).noquote() << "speech is off:" << label(m_engines.value(0)) << "is not tried again now";
-        m_trial.release()->deleteLater();
+        letGoOfTrial();
     }
     m_queue.clear();
     m_startTimer.setMode(Timer::Off);

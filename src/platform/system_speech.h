@@ -20,8 +20,9 @@ class EngineTrial;
 // its own: a report about any other text than the one in hand is not heard.
 //
 // The voice is one state machine (Phase). Its events are the texts, the
-// engine's reports and three timers, one for each thing it waits for: the
-// start (the first frame), the engine's opening, and the text in hand.
+// engine's reports and four timers, one for each thing it waits for: the
+// start (the first frame), the engine's opening, the text in hand, and the
+// preferred engine's opening as long as it takes when it is well.
 //
 // A text that fails is logged and dropped, and the next one is tried on the
 // same engine; an engine that fails (it does not open, goes away, or shows no
@@ -46,6 +47,13 @@ class EngineTrial;
 // that a preferred engine that answers but cannot play costs no more than
 // one text, and one that does not open costs none. After a rest the engines
 // are read again, and the fallback opens at once beside the preferred one.
+// The preferred engine opened afresh that is still not ready after StandInMs
+// goes on opening in the same way, as a trial beside the fallback, which
+// opens then (unless it has failed in this row): an engine that hangs as it
+// opens costs no call, from the first text of the evening.
+//
+// A trial is let go in one way (letGoOfTrial): its engine's reports are
+// detached first, then it is deleted once it has returned.
 class SystemSpeech : public Speech
 {
 public:
@@ -77,6 +85,10 @@ public:
     static constexpr int TextPerCharacterMs = 150;
     // Time for the preferred engine, back, to begin its first text.
     static constexpr int TrialTextMs = 3000;
+    // The longest the preferred engine takes to open when it is well (tens
+    // of ms; about a second where its service is started first); where it
+    // takes longer, the fallback speaks meanwhile.
+    static constexpr int StandInMs = 2500;
     // From the first text to the first engine, and the longest that waits for
     // the first frame.
     static constexpr int StartDelayMs = 250;
@@ -94,6 +106,7 @@ public:
     Timer &startTimer() { return m_startTimer; }
     Timer &openTimer() { return m_openTimer; }
     Timer &textTimer() { return m_textTimer; }
+    Timer &standInTimer() { return m_standInTimer; }
     // The preferred engine's time to open while it is tried again beside the
     // one in use; nullptr when none is being tried.
     Timer *trialTimer();
@@ -118,6 +131,7 @@ private:
     void engineFailed(const QString &reason);
     void openTimerFired();
     void textTimerFired();
+    void standInTimerFired();
     void trialReady();
     void trialFailed(const QString &why);
 
@@ -127,6 +141,7 @@ private:
     void tryPreferredEngine();
     void next();
     void takeOverFromTrial();
+    void letGoOfTrial();
     void awaitOpening(const QElapsedTimer &since);
     void listenTo(SpeechEngine &engine);
     void armTextTimer(int ms);
@@ -159,5 +174,6 @@ private:
     Timer m_startTimer;
     Timer m_openTimer;
     Timer m_textTimer;
+    Timer m_standInTimer;
     QObject m_lifetime; // ends what waits for the first frame
 };

@@ -608,40 +608,64 @@ private slots:
                  qPrintable(caller.output));
     }
 
-    // The voice rested (speech-dispatcher hangs and there is no sound
-    // server), then the sound server is there for the next game: its first
-    // call is heard at once from flite, opened at Start Game beside the
-    // dispatcher tried again, long before that dispatcher is given up on.
-    void aHungDispatcherAfterARestCostsNoCall()
+    // A speech-dispatcher that hangs (it takes connections and never
+    // answers) costs no call, from the first text of the evening as after a
+    // rest. At start, flite opens once the dispatcher is later than it is
+    // when well, and says the greeting long before the dispatcher is given
+    // up on. After a rest (the dispatcher hung and there was no sound server,
+    // then one is there for the next game), flite opens at Start Game beside
+    // the dispatcher tried again, and the first call is heard at once.
+    void aHungDispatcherCostsNoCall_data()
     {
-        QProcessEnvironment env = m_hall.environment(QStringLiteral("rest"));
+        QTest::addColumn<bool>("afterARest");
+        QTest::newRow("at start") << false;
+        QTest::newRow("after a rest") << true;
+    }
+
+    void aHungDispatcherCostsNoCall()
+    {
+        QFETCH(bool, afterARest);
+        QProcessEnvironment env = m_hall.environment(afterARest ? QStringLiteral("rest") : QStringLiteral("hung"));
         const QString server = m_hall.path(QStringLiteral("rest-server.sock"));
-        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + server);
+        if (afterARest)
+            env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + server);
         const SilentDispatcher hanging(env.value(QStringLiteral("XDG_RUNTIME_DIR"))
                                        + QStringLiteral("/speech-dispatcher/speechd.sock"));
         QVERIFY(hanging.isListening());
         Caller caller;
         const auto cleanUp = qScopeGuard([&] { HallAudio::end(caller.process); });
-        QVERIFY2(launch(caller, env), "the main window did not come up");
-        QVERIFY2(whileRunning(caller, [&] { return caller.log().contains(QLatin1String("speech is off")); }),
-                 qPrintable(caller.output));
-
-        // The sound server, where the program looks for it from now on.
-        QVERIFY(QFile::link(m_hall.server().mid(int(qstrlen("unix:"))), server));
+        const auto givenUp = [&](qsizetype since) {
+            return caller.log().mid(since).contains(QLatin1String("speech-dispatcher did not start in time"));
+        };
         QVERIFY(eventually([&] { return quietFor(500); })); // what an earlier test's voice still said
+        const qsizetype started = heardSamples();
+        QVERIFY2(launch(caller, env), "the main window did not come up");
+        if (afterARest) {
+            QVERIFY2(whileRunning(caller, [&] { return caller.log().contains(QLatin1String("speech is off")); }),
+                     qPrintable(caller.output));
+            // The sound server, where the program looks for it from now on.
+            QVERIFY(QFile::link(m_hall.server().mid(int(qstrlen("unix:"))), server));
+        } else {
+            QVERIFY2(whileRunning(caller, [&] { return loudSeconds(started) > GreetingHeard || givenUp(0); }),
+                     qPrintable(caller.output));
+            QVERIFY2(!givenUp(0),
+                     qPrintable(QStringLiteral("the greeting waited for the dispatcher:\n") + caller.output));
+            QVERIFY(eventually([&] { return quietFor(500); }));
+        }
+
         const qsizetype game = caller.log().size();
         QVERIFY(startGame(caller));
         const qsizetype from = heardSamples();
         QVERIFY(getNumber(caller));
-        const auto givenUp = [&] {
-            return caller.log().mid(game).contains(QLatin1String("speech-dispatcher did not start in time"));
-        };
-        QVERIFY2(whileRunning(caller, [&] { return loudSeconds(from) > CallHeard || givenUp(); }),
+        QVERIFY2(whileRunning(caller, [&] { return loudSeconds(from) > CallHeard || givenUp(game); }),
                  qPrintable(caller.output));
-        QVERIFY2(!givenUp(), qPrintable(QStringLiteral("the call waited for the dispatcher:\n") + caller.output));
-        QVERIFY2(caller.log().mid(game).contains(QLatin1String("speech engine ready: flite")),
-                 qPrintable(caller.output));
+        QVERIFY2(!givenUp(game), qPrintable(QStringLiteral("the call waited for the dispatcher:\n") + caller.output));
+        QVERIFY2(caller.log().contains(QLatin1String("speech engine ready: flite")), qPrintable(caller.output));
+        // The dispatcher is given up on in the end, which costs nothing.
+        QVERIFY2(whileRunning(caller, [&] { return givenUp(afterARest ? game : 0); }), qPrintable(caller.output));
         quit(caller);
+        for (const char *failure : {"could not say", "flite could not", "flite did not"})
+            QVERIFY2(!caller.output.mid(game).contains(QLatin1String(failure)), qPrintable(caller.output));
     }
 
     // Neither engine can speak (no speech-dispatcher, no sound server): the

@@ -571,6 +571,132 @@ private slots:
         QCOMPARE(v.notices().size(), 1);
     }
 
+    // The preferred engine opened afresh (from the first text of the
+    // evening) and still not ready when it would be if well: it goes on
+    // opening beside the fallback, which speaks meanwhile, and takes over
+    // once ready (at once from a fallback still opening, otherwise between
+    // two texts); one that never opens is given up on without costing a
+    // text. Ready in good time, it is the only engine opened; after the
+    // fallback failed in this row, it is waited for as before.
+    void aPreferredEngineSlowToOpenCostsNoText_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("ready in good time") << "in time";
+        QTest::newRow("never ready") << "hangs";
+        QTest::newRow("ready while the fallback speaks") << "late";
+        QTest::newRow("ready before the fallback") << "before the fallback";
+        QTest::newRow("after the fallback failed") << "fallback failed";
+    }
+
+    void aPreferredEngineSlowToOpenCostsNoText()
+    {
+        QFETCH(QString, how);
+        Voice v;
+        v.speak(QStringLiteral("Hello! Let's play Bingo!"));
+        FakeEngine *speechd = v.engine();
+        QVERIFY(v.speech.standInTimer().isRunning());
+        if (how == QLatin1String("in time")) {
+            speechd->ready();
+            QVERIFY(!v.speech.standInTimer().isRunning());
+            QCOMPARE(speechd->said, QStringList{"Hello! Let's play Bingo!"});
+            QCOMPARE(v.made.size(), 1);
+            return;
+        }
+        if (how == QLatin1String("fallback failed")) {
+            speechd->fail(QStringLiteral("no socket"));
+            v.last()->fail(QStringLiteral("no audio"));
+            QCOMPARE(v.last()->name, QStringLiteral("speechd"));
+            QVERIFY(!v.speech.standInTimer().isRunning());
+            QVERIFY(!v.speech.trialTimer());
+            QCOMPARE(v.speech.openTimer().period(), SystemSpeech::OpenMs);
+            return;
+        }
+        v.speech.standInTimer().fire();
+        QCOMPARE(v.made.size(), 2);
+        FakeEngine *flite = v.last();
+        QCOMPARE(flite->name, QStringLiteral("flite"));
+        QVERIFY(!v.released(0));
+        QVERIFY(v.speech.trialTimer());
+        if (how == QLatin1String("before the fallback")) {
+            speechd->ready();
+            QVERIFY(v.released(1));
+            QCOMPARE(speechd->said, QStringList{"Hello! Let's play Bingo!"});
+            return;
+        }
+        flite->ready();
+        QCOMPARE(flite->said, QStringList{"Hello! Let's play Bingo!"});
+        flite->tell(Kind::Begun);
+        if (how == QLatin1String("hangs")) {
+            v.speech.trialTimer()->fire();
+            QVERIFY(v.released(0));
+            QVERIFY(v.hasLogged(QStringLiteral("speech-dispatcher did not start in time")));
+            flite->tell(Kind::Done);
+            v.speak(QStringLiteral("B-1. B1"), true);
+            QCOMPARE(flite->said.last(), QStringLiteral("B-1. B1"));
+        } else {
+            speechd->ready();
+            QVERIFY(!v.released(1)); // not in the middle of a text
+            flite->tell(Kind::Done);
+            QVERIFY(v.released(1));
+            v.speak(QStringLiteral("B-1. B1"), true);
+            QCOMPARE(speechd->said, QStringList{"B-1. B1"});
+        }
+        QCOMPARE(v.made.size(), 2);
+        QVERIFY(!v.speech.isOff());
+        QVERIFY(v.notices().isEmpty());
+        QVERIFY2(!v.hasLogged(QStringLiteral("could not")), qPrintable(v.log()));
+    }
+
+    // A trial let go (the voice process tells that its engine is not
+    // installed, or that none is) hears its engine no more: a report the
+    // engine makes before the trial is deleted is not heard, and the voice
+    // goes on as it was.
+    void aTrialLetGoOfIsNotHeard_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<bool>("ready"); // what the trial's engine then reports
+        const QStringList fliteOnly{QStringLiteral("flite")};
+        QTest::newRow("preferred engine not installed, then ready") << fliteOnly << true;
+        QTest::newRow("preferred engine not installed, then failed") << fliteOnly << false;
+        QTest::newRow("no engine installed, then ready") << QStringList() << true;
+        QTest::newRow("no engine installed, then failed") << QStringList() << false;
+    }
+
+    void aTrialLetGoOfIsNotHeard()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(bool, ready);
+        Voice v;
+        v.speak(QStringLiteral("Hello! Let's play Bingo!"));
+        v.engine()->fail(QStringLiteral("no socket"));
+        v.last()->fail(QStringLiteral("no audio"));
+        v.last()->fail(QStringLiteral("no socket"));
+        QVERIFY(v.speech.isOff());
+        const int before = int(v.made.size());
+        v.speech.tryAgain(); // after a rest: flite at once, speech-dispatcher beside it
+        FakeEngine *speechd = v.made.at(before).data();
+        FakeEngine *flite = v.last();
+        QCOMPARE(speechd->name, QStringLiteral("speechd"));
+        flite->installed(installed); // lets the trial go (or switches the voice off)
+        QVERIFY(!v.speech.trialTimer());
+        if (ready)
+            speechd->ready();
+        else
+            speechd->fail(QStringLiteral("no socket"));
+        QVERIFY(v.released(before));
+        QVERIFY2(!v.hasLogged(QStringLiteral("speech engine ready: speech-dispatcher")), qPrintable(v.log()));
+        QCOMPARE(v.made.size(), before + 2);
+        if (installed.isEmpty()) {
+            QVERIFY(v.speech.isOff());
+            return;
+        }
+        QVERIFY(!v.released(before + 1));
+        flite->ready();
+        v.speak(QStringLiteral("B-1. B1"), true);
+        QCOMPARE(flite->said, QStringList{"B-1. B1"});
+        QVERIFY(!v.speech.isOff());
+    }
+
     // After a few failures in a row the voice is off: the operator is told
     // once an outage, no engine is kept, and the texts that follow cost
     // nothing until the voice is asked to try again. A text said in full
