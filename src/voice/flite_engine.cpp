@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <flite/flite.h>
+#include <poll.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 #include <sys/wait.h>
@@ -64,14 +67,28 @@ struct Libraries
     }
 };
 
+// The longest the libraries may take to load in the probe's child.
+constexpr int ProbeMs = 2000;
+
 Libraries &lib()
 {
     static Libraries libraries;
     return libraries;
 }
 
+// Where the probe of the libraries timed out, they are not loaded here.
+bool &probeTimedOut()
+{
+    static bool timedOut = false;
+    return timedOut;
+}
+
 bool loadLibraries(QString *why)
 {
+    if (probeTimedOut()) {
+        *why = QStringLiteral("flite is not installed (its libraries did not load in %1 ms)").arg(ProbeMs);
+        return false;
+    }
     static QString failure;
     static const bool loaded = lib().load(&failure);
     if (!loaded)
@@ -95,18 +112,43 @@ QString soundServerError(int error)
 
 bool FliteEngine::installed()
 {
-    const pid_t child = ::fork();
-    if (child < 0)
+    // The child answers on a pipe, so that the wait has a bound: a library
+    // that hangs as it loads keeps neither this process nor its child.
+    int answer[2];
+    if (::pipe2(answer, O_CLOEXEC) != 0)
         return true; // not known: tried when it opens
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(answer[0]);
+        ::close(answer[1]);
+        return true;
+    }
     if (child == 0) {
         QString why;
-        ::_exit(loadLibraries(&why) ? 0 : 1);
+        const char loads = loadLibraries(&why) ? 1 : 0;
+        ::_exit(::write(answer[1], &loads, 1) == 1 ? 0 : 1);
+    }
+    ::close(answer[1]);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ProbeMs);
+    pollfd watch{answer[0], POLLIN, 0};
+    int polled = 0;
+    do {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        polled = ::poll(&watch, 1, int(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+    } while (polled < 0 && errno == EINTR);
+    char loads = 0;
+    const bool answered = polled > 0 && ::read(answer[0], &loads, 1) == 1;
+    ::close(answer[0]);
+    if (polled == 0) {
+        ::kill(child, SIGKILL);
+        probeTimedOut() = true;
+        qCWarning(lcVoice).noquote() << "tarvell-voice: flite's libraries did not load in" << ProbeMs
+                                     << "ms; flite is not used";
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0)
-        if (errno != EINTR)
-            return true;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    return answered && loads == 1;
 }
 
 FliteEngine::~FliteEngine()

@@ -27,8 +27,10 @@ public:
     ~FliteEngine() override;
 
     // Whether flite's libraries (and the sound server's client) load here,
-    // tried in a child process so that this one maps none of them. Only
-    // before any thread has started.
+    // tried in a child process so that this one maps none of them. A child
+    // that has not answered in two seconds (a library that hangs as it
+    // loads) is killed, and flite is then not installed for this process:
+    // it does not open. Only before any thread has started.
     static bool installed();
 
     bool open(QString *reason) override;

@@ -10,6 +10,10 @@ foreach(_test tst_voice_engines tst_voice_interrupts tst_voice_requests)
   target_compile_definitions(${_test} PRIVATE TARVELL_VOICE_BINARY="$<TARGET_FILE:tarvell-voice>")
   add_dependencies(${_test} tarvell-voice)
 endforeach()
+# A copy of flite's voice library that hangs as it loads.
+add_library(tst_hanging_library SHARED ${_dir}/hanging_library.cpp)
+target_compile_definitions(tst_voice_engines PRIVATE TARVELL_HANGING_LIBRARY="$<TARGET_FILE:tst_hanging_library>")
+add_dependencies(tst_voice_engines tst_hanging_library)
 set_tests_properties(tst_voice_engines PROPERTIES TIMEOUT 300)
 set_tests_properties(tst_voice_interrupts PROPERTIES TIMEOUT 900)
 # Like the other tests that play through audio servers of their own, one at

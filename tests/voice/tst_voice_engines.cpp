@@ -2,6 +2,7 @@
 #include "support/event_wait.h"
 #include "support/voice_client.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,18 @@ class VoiceEnginesTest : public QObject
 
     HallAudio m_hall;
     QTemporaryDir m_empty; // a PATH with nothing on it (and a broken library)
+
+    static QStringList childrenOf(qint64 pid)
+    {
+        QStringList children;
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile list(tasks.filePath(task + QStringLiteral("/children")));
+            if (list.open(QIODevice::ReadOnly))
+                children += QString::fromLatin1(list.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        }
+        return children;
+    }
 
 private slots:
     void initTestCase()
@@ -49,6 +62,10 @@ private slots:
         QTest::newRow("flite not installed")
             << QStringLiteral("flite") << QStringLiteral("no flite") << QStringList{QStringLiteral("speechd")}
             << QStringLiteral("flite is not installed");
+        // Its libraries hang as they load: given up on, as not installed.
+        QTest::newRow("flite hangs as it loads")
+            << QStringLiteral("flite") << QStringLiteral("flite hangs") << QStringList{QStringLiteral("speechd")}
+            << QStringLiteral("flite is not installed");
         QTest::newRow("an engine unheard of")
             << QStringLiteral("espeak") << QString() << both << QStringLiteral("no engine named \"espeak\"");
     }
@@ -72,6 +89,12 @@ private slots:
             QVERIFY(broken.open(QIODevice::WriteOnly));
             env.insert(QStringLiteral("LD_LIBRARY_PATH"), m_empty.path());
         }
+        QTemporaryDir hanging;
+        if (setting == QLatin1String("flite hangs")) {
+            QVERIFY(QFile::copy(QStringLiteral(TARVELL_HANGING_LIBRARY),
+                                hanging.filePath(QStringLiteral("libflite_cmu_us_kal16.so.1"))));
+            env.insert(QStringLiteral("LD_LIBRARY_PATH"), hanging.path());
+        }
 
         VoiceClient voice;
         QVERIFY(voice.start(engine, env));
@@ -90,6 +113,8 @@ private slots:
         QCOMPARE(heard[2].report.kind, Kind::Error);
         QCOMPARE(heard[2].report.id, 1);
         QCOMPARE(heard[2].report.reason, heard[1].report.reason);
+        // The probe of flite's libraries left no child behind.
+        QCOMPARE(childrenOf(voice.process().processId()), QStringList());
         QVERIFY(voice.close());
     }
 
