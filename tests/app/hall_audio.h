@@ -22,6 +22,12 @@ class HallAudio
 {
 public:
     static constexpr int Rate = 16000; // the monitors' samples: 16 kHz, mono, 16 bits
+    // Seconds of sound that tell "nothing more was said" from a voice that
+    // went on. A stalled server may still play what it held when it stalled
+    // (speech-dispatcher's stream holds under 10 ms), and a shared machine
+    // adds clicks; a voice that goes on says a call in 0.3 s or more, and the
+    // rest of a text seconds of it.
+    static constexpr double NothingSaid = 0.1;
 
     explicit HallAudio(int sinks = 1)
         : m_heard(sinks)
@@ -114,7 +120,15 @@ public:
         return startServer();
     }
 
-    qsizetype heardSamples(int sink = 0) const { return m_heard.at(sink).size() / 2; }
+    // The samples heard so far, with what the monitor has recorded and the
+    // test has not yet read: a mark taken on a busy machine is not behind.
+    qsizetype heardSamples(int sink = 0) const
+    {
+        QProcess &monitor = *m_monitors.at(sink);
+        if (monitor.state() == QProcess::Running)
+            monitor.waitForReadyRead(0);
+        return m_heard.at(sink).size() / 2;
+    }
     // Seconds of sound (not silence) heard on a sink from sample `from` on.
     double loudSeconds(qsizetype from, qsizetype to = -1, int sink = 0) const
     {

@@ -32,7 +32,9 @@ class HallSharedTest : public QObject
     const QString m_reading = QStringLiteral("Tarvell window. Menu bar. Game menu. Start Game button. "
                                              "Clear Game button. Get Number button, default. Called numbers list.");
 
-    HallAudio m_hall;
+    // Sink 0 for the dispatcher the other client shares, sink 1 for the voice
+    // let go of, whose dispatcher is its own.
+    HallAudio m_hall{2};
     QProcess m_dispatcher;
     QHash<QString, double> m_alone; // seconds of each call heard said alone
 
@@ -95,9 +97,9 @@ class HallSharedTest : public QObject
         return voice;
     }
 
-    bool heardOut()
+    bool heardOut(int sink = 0)
     {
-        return QTest::qWaitFor([this] { return m_hall.quietFor(400); }, EventWaitLimitMs);
+        return QTest::qWaitFor([this, sink] { return m_hall.quietFor(400, sink); }, EventWaitLimitMs);
     }
 
     // The program's side of a voice, in the folders of `env`.
@@ -232,23 +234,28 @@ private slots:
     // The sound server stalls as a call is said, and the program lets its
     // voice go (the call's deadline passed): once the server goes on, nothing
     // of ours is said, though speech-dispatcher says the texts of a client
-    // that has gone; the next voice is heard.
+    // that has gone (the rest of the text, seconds of it, where the voice was
+    // killed without a word); the next voice is heard. The dispatcher plays
+    // into a sink of its own, so that what the shared one still says (a text
+    // of the other client's, postponed by our calls) is not taken for ours.
     void aVoiceLetGoOfLeavesNothingBehind()
     {
         using Report = SpeechEngine::Report;
+        constexpr int Sink = 1;
         QList<Report> reports;
         const auto has = [&reports](Report::Kind kind, int text = 0) {
             return std::any_of(reports.begin(), reports.end(),
                                [&](const Report &report) { return report.kind == kind && report.text == text; });
         };
         // A dispatcher of its own, that no other client has left texts with.
-        const QProcessEnvironment env = m_hall.environment(QStringLiteral("let-go"));
+        QProcessEnvironment env = m_hall.environment(QStringLiteral("let-go"));
+        env.insert(QStringLiteral("PULSE_SINK"), m_hall.sink(Sink));
         QProcess dispatcher;
         QVERIFY(HallAudio::startSpeechDispatcher(dispatcher, env));
         const auto endDispatcher = qScopeGuard([&dispatcher] { HallAudio::end(dispatcher); });
         std::unique_ptr<VoiceProcess> voice = startProgramsVoice(env, reports);
         QVERIFY(QTest::qWaitFor([&] { return has(Report::Kind::Ready); }, EventWaitLimitMs));
-        QVERIFY(heardOut());
+        QVERIFY(heardOut(Sink));
         voice->say(1, m_reading);
         QVERIFY(QTest::qWaitFor([&] { return has(Report::Kind::Begun, 1); }, EventWaitLimitMs));
         m_hall.pause();
@@ -275,19 +282,22 @@ private slots:
             EventWaitLimitMs));
 
         m_hall.resume();
-        const qsizetype from = m_hall.heardSamples();
-        QVERIFY(QTest::qWaitFor([&] { return m_hall.heardSamples() >= from + qsizetype(4) * HallAudio::Rate; },
+        const qsizetype from = m_hall.heardSamples(Sink);
+        QVERIFY(QTest::qWaitFor([&] { return m_hall.heardSamples(Sink) >= from + qsizetype(8) * HallAudio::Rate; },
                                 EventWaitLimitMs));
-        QCOMPARE(m_hall.loudSeconds(from), 0.0);
+        // The rest of the text, said on, is 3 s of sound in these 8 s.
+        const double after = m_hall.loudSeconds(from, -1, Sink);
+        qInfo("heard %.3f s once the server went on", after);
+        QVERIFY2(after < HallAudio::NothingSaid, qPrintable(QStringLiteral("heard %1 s").arg(after)));
 
         reports.clear();
         voice = startProgramsVoice(env, reports);
         QVERIFY(QTest::qWaitFor([&] { return has(Report::Kind::Ready); }, EventWaitLimitMs));
-        const qsizetype nextFrom = m_hall.heardSamples();
+        const qsizetype nextFrom = m_hall.heardSamples(Sink);
         voice->say(1, m_calls.first());
         QVERIFY(QTest::qWaitFor([&] { return has(Report::Kind::Done, 1); }, EventWaitLimitMs));
-        QVERIFY(heardOut());
-        QVERIFY(m_hall.loudSeconds(nextFrom) > m_alone.value(m_calls.first()) - 0.2);
+        QVERIFY(heardOut(Sink));
+        QVERIFY(m_hall.loudSeconds(nextFrom, -1, Sink) > m_alone.value(m_calls.first()) - 0.2);
     }
 
     // Another client cancels everything as our text is said: that text is

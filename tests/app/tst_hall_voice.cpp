@@ -530,7 +530,7 @@ private slots:
             QVERIFY(eventually([&] { return quietFor(500); }));
             const qsizetype from = heardSamples();
             QVERIFY(eventually([&] { return heardSamples() >= from + Rate; }));
-            QVERIFY2(loudSeconds(from) == 0, "the voice went on after the program ended");
+            QVERIFY2(loudSeconds(from) < HallAudio::NothingSaid, "the voice went on after the program ended");
         }
     }
 
@@ -699,7 +699,7 @@ private slots:
         QCOMPARE(windowsOf(caller.pid()), QStringList{caller.main});
         QVERIFY(whileRunning(caller, [&] { return voiceProcessesOf(caller.pid()).isEmpty(); }));
         quit(caller);
-        QCOMPARE(loudSeconds(from), 0.0);
+        QVERIFY2(loudSeconds(from) < HallAudio::NothingSaid, qPrintable(caller.output));
     }
 };
 

@@ -162,7 +162,9 @@ private slots:
         const qsizetype from = m_hall.heardSamples();
         QVERIFY(QTest::qWaitFor([&] { return m_hall.heardSamples() >= from + qsizetype(4) * HallAudio::Rate; },
                                 EventWaitLimitMs));
-        QCOMPARE(m_hall.loudSeconds(from), 0.0);
+        const double after = m_hall.loudSeconds(from);
+        qInfo("heard %.3f s once the server went on", after);
+        QVERIFY2(after < HallAudio::NothingSaid, qPrintable(QStringLiteral("heard %1 s").arg(after)));
 
         const std::unique_ptr<VoiceClient> next(startVoice(QStringLiteral("speechd")));
         QVERIFY(next);
