@@ -19,6 +19,12 @@ void logReady(const QString &engine, qint64 openedInMs)
                                << QStringLiteral("(opened in %1 ms)").arg(openedInMs);
 }
 
+// What is left of an engine's time to open, opening since `since`.
+int openMsLeft(const QElapsedTimer &since)
+{
+    return int(std::clamp<qint64>(SystemSpeech::OpenMs - since.elapsed(), 0, SystemSpeech::OpenMs));
+}
+
 QString plainReason(const QString &reason)
 {
     QString text = reason.trimmed();
@@ -47,7 +53,7 @@ public:
             m_clock = *since;
         else
             m_clock.start();
-        m_timer.setPeriod(int(std::clamp<qint64>(SystemSpeech::OpenMs - m_clock.elapsed(), 0, SystemSpeech::OpenMs)));
+        m_timer.setPeriod(openMsLeft(m_clock));
         m_timer.Action = [this](Timer *) { fail(QStringLiteral("%1 did not start in time").arg(m_name)); };
         m_engine->EnginesInstalled = nullptr;
         m_engine->Reported = [this](const Report &report) {
@@ -191,11 +197,17 @@ void SystemSpeech::rested()
 
 void SystemSpeech::tryPreferredEngine()
 {
-    const QString name = label(m_engines.value(0));
-    qCInfo(lcSpeech).noquote() << "speech: trying" << name << "again";
+    qCInfo(lcSpeech).noquote() << "speech: trying" << label(m_engines.value(0)) << "again";
+    beginTrial(m_makeEngine(m_engines.value(0)), nullptr);
+}
+
+// The preferred engine opens beside the one in use: afresh, or going on
+// from `since`.
+void SystemSpeech::beginTrial(std::unique_ptr<SpeechEngine> engine, const QElapsedTimer *since)
+{
     m_trial = std::make_unique<EngineTrial>(
-        m_makeEngine(m_engines.value(0)), name, [this] { trialReady(); },
-        [this](const QString &why) { trialFailed(why); });
+        std::move(engine), label(m_engines.value(0)), [this] { trialReady(); },
+        [this](const QString &why) { trialFailed(why); }, since);
 }
 
 void SystemSpeech::startTimerFired()
@@ -374,9 +386,7 @@ void SystemSpeech::standInTimerFired()
     qCInfo(lcSpeech).noquote() << "speech:" << engineLabel() << "is slow to start;" << fallback
                                << "speaks until it is ready";
     m_openTimer.setMode(Timer::Off);
-    m_trial = std::make_unique<EngineTrial>(
-        std::move(m_engine), engineLabel(), [this] { trialReady(); }, [this](const QString &why) { trialFailed(why); },
-        &m_openClock);
+    beginTrial(std::move(m_engine), &m_openClock);
     m_engineIndex = int(m_engines.size()) - 1;
     m_phase = Phase::Idle;
     open();
@@ -465,7 +475,7 @@ void SystemSpeech::awaitOpening(const QElapsedTimer &since)
 {
     m_phase = Phase::Opening;
     m_openClock = since;
-    m_openTimer.setPeriod(int(std::clamp<qint64>(OpenMs - since.elapsed(), 0, OpenMs)));
+    m_openTimer.setPeriod(openMsLeft(since));
     m_openTimer.setMode(Timer::Single);
 }
 

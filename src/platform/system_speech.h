@@ -139,6 +139,7 @@ private:
     void rested();
     void readEngines();
     void tryPreferredEngine();
+    void beginTrial(std::unique_ptr<SpeechEngine> engine, const QElapsedTimer *since);
     void next();
     void takeOverFromTrial();
     void letGoOfTrial();
