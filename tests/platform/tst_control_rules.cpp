@@ -851,7 +851,8 @@ private slots:
     // Assistive technology reads a drop-down whose list has never opened by
     // its caption, its text as its value, and below it the list with every
     // item, then its text field where the operator types in it; a box only
-    // chosen in has no text field to read and is not editable.
+    // chosen in has no text field to read and is not editable, and offers
+    // its value as a text of its own.
     void dropDownReadsItsClosedList_data()
     {
         QTest::addColumn<bool>("choiceOnly");
@@ -903,6 +904,11 @@ private slots:
         QCOMPARE(field->role(), QAccessible::EditableText);
         QCOMPARE(iface->child(1), choiceOnly ? nullptr : field);
         QCOMPARE(iface->indexOfChild(field), choiceOnly ? -1 : 1);
+        // The text a screen reader reads as the value: the field's, or the
+        // box's own where it has no field.
+        QAccessibleTextInterface *valueText = (choiceOnly ? iface : field)->textInterface();
+        QCOMPARE(valueText->text(0, valueText->characterCount()), text);
+        QCOMPARE(iface->textInterface() != nullptr, choiceOnly);
         QVERIFY(!box->view()->isVisible());
     }
 

@@ -105,6 +105,26 @@ QStringList namesBelow(QAccessibleInterface *iface)
     return names;
 }
 
+// All the text of an interface's text.
+QString allText(QAccessibleInterface *iface)
+{
+    QAccessibleTextInterface *text = iface->textInterface();
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+// What a screen reader (Orca) reads as a drop-down's value as the box takes
+// the focus: the text of its editable text field, else the box's own text
+// (Qt 6.4 has no way to offer the list's selected item).
+QString valueRead(QAccessibleInterface *box)
+{
+    for (int i = 0; i < box->childCount(); ++i) {
+        QAccessibleInterface *part = box->child(i);
+        if (part && part->role() == QAccessible::EditableText && part->state().editable)
+            return allText(part);
+    }
+    return allText(box);
+}
+
 const QString TenCentsShown = QStringLiteral("10") + QChar(0xFFE0);
 const QString TenCentsSpoken = QStringLiteral("10") + QChar(0x00A2);
 } // namespace
@@ -184,6 +204,35 @@ private slots:
         QVERIFY(typed->state().editable);
         QCOMPARE(typed->childCount(), 2);
         QCOMPARE(typed->child(1)->role(), QAccessible::EditableText);
+    }
+
+    // Each drop-down offers its value where a screen reader reads it as the
+    // box takes the focus: a box the operator types in through its text
+    // field, the Bonanza size, only chosen, as a text of its own, which
+    // follows the choice made with the keys.
+    void everyDropDownTellsItsValue()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        w->ReceivePatterns({});
+        Caller::choose(w->ComboBox1(), QStringLiteral("Regular Bingo"));
+        w->ReceiveGamePays({QStringLiteral("$10"), QStringLiteral("$25")});
+        w->GameValue()->setListIndex(2);
+        const auto read = [](ComboBox *box) { return valueRead(QAccessible::queryAccessibleInterface(box)); };
+        QCOMPARE(read(w->ComboBox1()), QStringLiteral("Regular Bingo"));
+        QCOMPARE(read(w->ComboBox2()), QStringLiteral("(None)"));
+        QCOMPARE(read(w->GameValue()).trimmed(), QStringLiteral("$25"));
+
+        w->Bonanza()->setValue(true);
+        showActive(w);
+        ComboBox *size = w->SetupBalls();
+        QCOMPARE(read(size), QStringLiteral("40"));
+        for (const QString &chosen : {QStringLiteral("39"), QStringLiteral("38")}) {
+            size->setFocus();
+            QTest::keyClick(size, Qt::Key_Up);
+            QCOMPARE(size->text(), chosen);
+            QCOMPARE(read(size), chosen);
+        }
     }
 
     // An amount in cents is told and read with the cent sign a speech engine
