@@ -403,6 +403,23 @@ void ComboBox::showPopup()
         m_listDelegate->opening = false;
 }
 
+// Qt's text field selects its whole text as the focus comes by the keys, and
+// drops the selection as the focus leaves. A screen reader (Orca) says
+// "Text unselected." for every selection it has seen dropped, whichever
+// control has the focus by then, even later; so the box takes the focus
+// without selecting: the caret stays where it was, as when code gives the box
+// the focus.
+void ComboBox::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+        QFocusEvent withoutSelecting(event->type(), Qt::OtherFocusReason);
+        QComboBox::focusInEvent(&withoutSelecting);
+        return;
+    }
+    QComboBox::focusInEvent(event);
+}
+
 void ComboBox::addRow(const QString &item)
 {
     addRows({item});

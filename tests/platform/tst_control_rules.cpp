@@ -308,6 +308,17 @@ const QMap<QString, Scenario> &scenarios()
                           .arg(f.combo->lineEdit()->completer() != nullptr)
                           .arg(QApplication::activePopupWidget() != nullptr);
          }},
+        // Entered with Tab, the box selects none of its text: what is typed
+        // goes in at the caret.
+        {"drop-down entered with Tab and typed into",
+         [](Fixture &f) {
+             f.slider->setFocus();
+             QTest::keyClick(f.slider, Qt::Key_Tab);
+             f.log << QStringLiteral("focus %1 selected %2")
+                          .arg(f.combo->hasFocus())
+                          .arg(f.combo->lineEdit()->selectedText());
+             QTest::keyClicks(f.combo, QStringLiteral("s"));
+         }},
         // Two items alike in all that is shown: the box shows the cut, its text
         // and items read back whole, and the choice is reported all the same.
         {"drop-down holding texts longer than it shows",
@@ -737,6 +748,7 @@ private slots:
         row("drop-down changed by the user", {"combo TextChanged two", "combo Change"});
         row("drop-down typed into by the user",
             {"combo TextChanged ", "combo TextChanged t", "combo TextChanged tw", "index 0 text tw", "completer 0 popup 0"});
+        row("drop-down entered with Tab and typed into", {"focus 1 selected ", "combo TextChanged ones"});
         row("drop-down holding texts longer than it shows",
             {"combo TextChanged ...2", "combo Change", "shows 1000 text 1501 item 1501", "combo TextChanged ...1",
              "index 0"});

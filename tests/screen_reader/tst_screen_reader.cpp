@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -233,6 +234,51 @@ private slots:
             QCOMPARE(size->text(), chosen);
             QCOMPARE(read(size), chosen);
         }
+    }
+
+    // Passing through a drop-down with the keys selects none of its text:
+    // nothing is unselected as the focus leaves it, which a screen reader
+    // would say ("Text unselected.") whichever control has the focus by the
+    // time it hears of it. Qt's text field tells assistive technology of each
+    // change of its selection as it signals it.
+    void passingThroughADropDownSelectsNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bonanza");
+        QTest::newRow("first pattern") << QStringLiteral("ComboBox1") << false;
+        QTest::newRow("game pays") << QStringLiteral("GameValue") << false;
+        QTest::newRow("second pattern") << QStringLiteral("ComboBox2") << false;
+        QTest::newRow("Bonanza size") << QStringLiteral("SetupBalls") << true;
+    }
+
+    void passingThroughADropDownSelectsNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, bonanza);
+        Caller c;
+        Window1 *w = c.w;
+        w->Bonanza()->setValue(bonanza);
+        showActive(w);
+        auto *box = w->findChild<ComboBox *>(name);
+        QVERIFY(box && box->isEnabled());
+        box->setFocus();
+
+        QList<QObject *> happened; // the widget given the focus, or the field whose selection changed
+        QLineEdit *field = box->lineEdit();
+        const QMetaObject::Connection selecting =
+            connect(field, &QLineEdit::selectionChanged, this, [&] { happened << field; });
+        const QMetaObject::Connection focusing =
+            connect(qApp, &QApplication::focusChanged, this, [&](QWidget *, QWidget *now) { happened << now; });
+        QTest::keyClick(box, Qt::Key_Backtab);
+        QWidget *before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QWidget *after = QApplication::focusWidget();
+        disconnect(selecting);
+        disconnect(focusing);
+        QVERIFY(after != box);
+        QCOMPARE(happened, (QList<QObject *>{before, box, after}));
     }
 
     // An amount in cents is told and read with the cent sign a speech engine
