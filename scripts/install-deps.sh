@@ -14,6 +14,9 @@ packages=(
   qt6-qpa-plugins libqt6svg6
   fonts-urw-base35 fonts-liberation2 fonts-droid-fallback
   xvfb xauth xdotool x11-utils imagemagick
+  # The screen reader's view of the running program: a session bus of the
+  # test's own and the accessibility bus launched on it.
+  dbus-daemon at-spi2-core
   poppler-utils
   valgrind
   pulseaudio pulseaudio-utils libpulse-dev

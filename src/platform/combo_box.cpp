@@ -148,7 +148,11 @@ namespace {
 // (its child widgets) leave out, so they are named here. A box the operator
 // only chooses in reads as Qt's own box without a text field: a choice, not
 // an editable box, and its read-only field is no part of it.
-class ComboBoxAccessible : public QAccessibleWidget
+// A screen reader reads a drop-down's value from its text field, else from a
+// selected item (which Qt 6.4 offers no way to expose), else from the text of
+// the box itself: a box without a field offers its value as a text of its
+// own, read-only.
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit ComboBoxAccessible(ComboBox *box)
@@ -156,10 +160,17 @@ public:
     {
     }
 
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && !hasTextField())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value || (t == QAccessible::Name && widget()->accessibleName().isEmpty()))
-            return SpokenText::of(box()->currentText());
+            return shown();
         return QAccessibleWidget::text(t);
     }
 
@@ -210,9 +221,36 @@ public:
         return -1;
     }
 
+    // The value as a text: no caret, no selection, nothing to change.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString value = shown();
+        startOffset = qBound(0, startOffset, int(value.size()));
+        endOffset = endOffset < 0 ? int(value.size()) : qBound(startOffset, endOffset, int(value.size()));
+        return value.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
 private:
     ComboBox *box() const { return static_cast<ComboBox *>(widget()); }
     bool hasTextField() const { return box()->lineEdit() && !box()->lineEdit()->isReadOnly(); }
+    QString shown() const { return SpokenText::of(box()->currentText()); }
 };
 
 QAccessibleInterface *comboBoxAccessible(const QString &className, QObject *object)
@@ -363,6 +401,23 @@ void ComboBox::showPopup()
     QComboBox::showPopup();
     if (m_listDelegate)
         m_listDelegate->opening = false;
+}
+
+// Qt's text field selects its whole text as the focus comes by the keys, and
+// drops the selection as the focus leaves. A screen reader (Orca) says
+// "Text unselected." for every selection it has seen dropped, whichever
+// control has the focus by then, even later; so the box takes the focus
+// without selecting: the caret stays where it was, as when code gives the box
+// the focus.
+void ComboBox::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+        QFocusEvent withoutSelecting(event->type(), Qt::OtherFocusReason);
+        QComboBox::focusInEvent(&withoutSelecting);
+        return;
+    }
+    QComboBox::focusInEvent(event);
 }
 
 void ComboBox::addRow(const QString &item)

@@ -12,6 +12,8 @@
 // chosen item from code runs the handlers as a user's choice would. Filling
 // the list from code runs no handler, also through addItem, insertItem and
 // setItemText. Open runs once, when the window opens.
+// Taken with the keys (Tab), the box selects none of its text: what is typed
+// goes in at the caret.
 // The box shows each item cut as every text on screen is; its text and its
 // items read back whole. While its list is closed, a change of font or of the
 // items measures none of them: the list is measured when it opens.
@@ -59,6 +61,9 @@ public:
 
     // Lays the list out, its items measured, before it opens.
     void showPopup() override;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     class Items;

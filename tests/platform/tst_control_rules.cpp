@@ -308,6 +308,17 @@ const QMap<QString, Scenario> &scenarios()
                           .arg(f.combo->lineEdit()->completer() != nullptr)
                           .arg(QApplication::activePopupWidget() != nullptr);
          }},
+        // Entered with Tab, the box selects none of its text: what is typed
+        // goes in at the caret.
+        {"drop-down entered with Tab and typed into",
+         [](Fixture &f) {
+             f.slider->setFocus();
+             QTest::keyClick(f.slider, Qt::Key_Tab);
+             f.log << QStringLiteral("focus %1 selected %2")
+                          .arg(f.combo->hasFocus())
+                          .arg(f.combo->lineEdit()->selectedText());
+             QTest::keyClicks(f.combo, QStringLiteral("s"));
+         }},
         // Two items alike in all that is shown: the box shows the cut, its text
         // and items read back whole, and the choice is reported all the same.
         {"drop-down holding texts longer than it shows",
@@ -737,6 +748,7 @@ private slots:
         row("drop-down changed by the user", {"combo TextChanged two", "combo Change"});
         row("drop-down typed into by the user",
             {"combo TextChanged ", "combo TextChanged t", "combo TextChanged tw", "index 0 text tw", "completer 0 popup 0"});
+        row("drop-down entered with Tab and typed into", {"focus 1 selected ", "combo TextChanged ones"});
         row("drop-down holding texts longer than it shows",
             {"combo TextChanged ...2", "combo Change", "shows 1000 text 1501 item 1501", "combo TextChanged ...1",
              "index 0"});
@@ -851,7 +863,8 @@ private slots:
     // Assistive technology reads a drop-down whose list has never opened by
     // its caption, its text as its value, and below it the list with every
     // item, then its text field where the operator types in it; a box only
-    // chosen in has no text field to read and is not editable.
+    // chosen in has no text field to read and is not editable, and offers
+    // its value as a text of its own.
     void dropDownReadsItsClosedList_data()
     {
         QTest::addColumn<bool>("choiceOnly");
@@ -903,6 +916,11 @@ private slots:
         QCOMPARE(field->role(), QAccessible::EditableText);
         QCOMPARE(iface->child(1), choiceOnly ? nullptr : field);
         QCOMPARE(iface->indexOfChild(field), choiceOnly ? -1 : 1);
+        // The text a screen reader reads as the value: the field's, or the
+        // box's own where it has no field.
+        QAccessibleTextInterface *valueText = (choiceOnly ? iface : field)->textInterface();
+        QCOMPARE(valueText->text(0, valueText->characterCount()), text);
+        QCOMPARE(iface->textInterface() != nullptr, choiceOnly);
         QVERIFY(!box->view()->isVisible());
     }
 

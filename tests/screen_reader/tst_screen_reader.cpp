@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -105,6 +106,26 @@ QStringList namesBelow(QAccessibleInterface *iface)
     return names;
 }
 
+// All the text of an interface's text.
+QString allText(QAccessibleInterface *iface)
+{
+    QAccessibleTextInterface *text = iface->textInterface();
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+// What a screen reader (Orca) reads as a drop-down's value as the box takes
+// the focus: the text of its editable text field, else the box's own text
+// (Qt 6.4 has no way to offer the list's selected item).
+QString valueRead(QAccessibleInterface *box)
+{
+    for (int i = 0; i < box->childCount(); ++i) {
+        QAccessibleInterface *part = box->child(i);
+        if (part && part->role() == QAccessible::EditableText && part->state().editable)
+            return allText(part);
+    }
+    return allText(box);
+}
+
 const QString TenCentsShown = QStringLiteral("10") + QChar(0xFFE0);
 const QString TenCentsSpoken = QStringLiteral("10") + QChar(0x00A2);
 } // namespace
@@ -184,6 +205,80 @@ private slots:
         QVERIFY(typed->state().editable);
         QCOMPARE(typed->childCount(), 2);
         QCOMPARE(typed->child(1)->role(), QAccessible::EditableText);
+    }
+
+    // Each drop-down offers its value where a screen reader reads it as the
+    // box takes the focus: a box the operator types in through its text
+    // field, the Bonanza size, only chosen, as a text of its own, which
+    // follows the choice made with the keys.
+    void everyDropDownTellsItsValue()
+    {
+        Caller c;
+        Window1 *w = c.w;
+        w->ReceivePatterns({});
+        Caller::choose(w->ComboBox1(), QStringLiteral("Regular Bingo"));
+        w->ReceiveGamePays({QStringLiteral("$10"), QStringLiteral("$25")});
+        w->GameValue()->setListIndex(2);
+        const auto read = [](ComboBox *box) { return valueRead(QAccessible::queryAccessibleInterface(box)); };
+        QCOMPARE(read(w->ComboBox1()), QStringLiteral("Regular Bingo"));
+        QCOMPARE(read(w->ComboBox2()), QStringLiteral("(None)"));
+        QCOMPARE(read(w->GameValue()).trimmed(), QStringLiteral("$25"));
+
+        w->Bonanza()->setValue(true);
+        showActive(w);
+        ComboBox *size = w->SetupBalls();
+        QCOMPARE(read(size), QStringLiteral("40"));
+        for (const QString &chosen : {QStringLiteral("39"), QStringLiteral("38")}) {
+            size->setFocus();
+            QTest::keyClick(size, Qt::Key_Up);
+            QCOMPARE(size->text(), chosen);
+            QCOMPARE(read(size), chosen);
+        }
+    }
+
+    // Passing through a drop-down with the keys selects none of its text:
+    // nothing is unselected as the focus leaves it, which a screen reader
+    // would say ("Text unselected.") whichever control has the focus by the
+    // time it hears of it. Qt's text field tells assistive technology of each
+    // change of its selection as it signals it.
+    void passingThroughADropDownSelectsNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bonanza");
+        QTest::newRow("first pattern") << QStringLiteral("ComboBox1") << false;
+        QTest::newRow("game pays") << QStringLiteral("GameValue") << false;
+        QTest::newRow("second pattern") << QStringLiteral("ComboBox2") << false;
+        QTest::newRow("Bonanza size") << QStringLiteral("SetupBalls") << true;
+    }
+
+    void passingThroughADropDownSelectsNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, bonanza);
+        Caller c;
+        Window1 *w = c.w;
+        w->Bonanza()->setValue(bonanza);
+        showActive(w);
+        auto *box = w->findChild<ComboBox *>(name);
+        QVERIFY(box && box->isEnabled());
+        box->setFocus();
+
+        QList<QObject *> happened; // the widget given the focus, or the field whose selection changed
+        QLineEdit *field = box->lineEdit();
+        const QMetaObject::Connection selecting =
+            connect(field, &QLineEdit::selectionChanged, this, [&] { happened << field; });
+        const QMetaObject::Connection focusing =
+            connect(qApp, &QApplication::focusChanged, this, [&](QWidget *, QWidget *now) { happened << now; });
+        QTest::keyClick(box, Qt::Key_Backtab);
+        QWidget *before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QWidget *after = QApplication::focusWidget();
+        disconnect(selecting);
+        disconnect(focusing);
+        QVERIFY(after != box);
+        QCOMPARE(happened, (QList<QObject *>{before, box, after}));
     }
 
     // An amount in cents is told and read with the cent sign a speech engine

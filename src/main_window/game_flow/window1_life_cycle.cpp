@@ -87,7 +87,7 @@ void Window1::showEvent(QShowEvent *event)
 bool Window1::focusNextPrevChild(bool next)
 {
     // Qt hands the focus of a control that is hidden or disabled to the next
-    // control in the chain, which may be a drop-down with its text selected
+    // control in the chain, which may be a drop-down that takes typed text
     // or the speed slider: a stray key would then change what the players
     // see. It goes to the focus sink instead. Tab and Shift+Tab from a
     // usable control go round as usual.
