@@ -111,24 +111,14 @@ class HallVoiceTest : public QObject
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tarvell.speech.info=true"));
         caller.process.setProcessEnvironment(env);
         caller.process.setProcessChannelMode(QProcess::MergedChannels);
-        // The X server turns a client away now and then on a loaded machine
-        // (seen only while other X servers ran beside it): a program that
-        // could not connect to it at all, before any window, is started again.
-        for (int start = 1; start <= 3; ++start) {
-            caller.output.clear();
-            caller.process.start(QStringLiteral(TARVELL_BINARY), {});
-            if (!caller.process.waitForStarted(EventWaitLimitMs))
-                return false;
-            whileRunning(caller, [&] {
-                const QStringList windows = windowsOf(caller.pid());
-                caller.main = windows.value(0);
-                return !windows.isEmpty();
-            });
-            if (!caller.main.isEmpty() || caller.running()
-                || !caller.log().contains(QLatin1String("could not connect to display")))
-                break;
-            qWarning("the X server turned the program away; starting it again:\n%s", qPrintable(caller.output));
-        }
+        caller.process.start(QStringLiteral(TARVELL_BINARY), {});
+        if (!caller.process.waitForStarted(EventWaitLimitMs))
+            return false;
+        whileRunning(caller, [&] {
+            const QStringList windows = windowsOf(caller.pid());
+            caller.main = windows.value(0);
+            return !windows.isEmpty();
+        });
         if (caller.main.isEmpty())
             qWarning("no main window; the program %s:\n%s",
                      caller.running() ? "runs"
